@@ -1,0 +1,49 @@
+#pragma once
+// Small pieces every window builds its tabs from, so that all windows look and behave alike.
+
+#include <functional>
+#include <vector>
+#include <QColor>
+#include <QString>
+
+#include "common/list_view.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QTreeWidget;
+class QWidget;
+
+// Grey of every second row of a shaded list.
+inline const QColor ZEBRA_GREY(218, 218, 218);
+
+// Turns every typed letter into a capital while typing, accented ones included (é -> É).
+void makeUpperCase(QLineEdit* edit);
+// An editable combo box whose text is upper-cased while typing.
+QComboBox* upperCaseComboBox(QWidget* parent = nullptr);
+// A line edit whose text stands on the right, for amounts.
+QLineEdit* amountEdit(QWidget* parent = nullptr);
+
+// A label for an entry field: screen readers announce the field by the label's text.
+QLabel* fieldLabel(const QString& text, QWidget* field, QWidget* parent = nullptr);
+// Sets the accessible name of a field that has no label of its own.
+void nameField(QWidget* field, const QString& name);
+
+void setBackground(QWidget* widget, const QColor& colour);
+void setTextColours(QWidget* widget, const QColor& text, const QColor& background);
+
+// An image button of the given size showing a picture of the resources (":/icons/close.png").
+QToolButton* imageButton(const QString& picture, int width, int height, const QString& toolTip,
+                         QWidget* parent = nullptr);
+
+struct ListColumn {
+    QString title;
+    int width;
+};
+// Multi-column list: whole-row selection, grid lines, the given columns and background.
+void setupList(QTreeWidget* list, const std::vector<ListColumn>& columns, const QColor& background);
+// Shows the rows of a ListView with its column alignment; every second row is grey when `zebra`.
+void showList(QTreeWidget* list, const ListView& rows, bool zebra);
+// Copies the cell texts of every row of the widget back (what the user sees).
+ListView readList(QTreeWidget* list);
