@@ -26,6 +26,13 @@ const char* const SOLD_IN_PERIOD =
 
 } // namespace
 
+void chooseAllFamilies(ProfitMarginForm& form)
+{
+    if (form.allFamilies) form.family.clear();
+}
+
+void chooseFamily(ProfitMarginForm& form) { form.allFamilies = form.family.isEmpty(); }
+
 void showProfitMargin(Env& env, ProfitMarginForm& form)
 {
     form.list.clear();

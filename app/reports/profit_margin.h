@@ -36,5 +36,10 @@ struct ProfitMarginForm {
     std::function<void(int)> progressChanged;
 };
 
+// "Toutes" was ticked or cleared: ticked, it empties the family field.
+void chooseAllFamilies(ProfitMarginForm& form);
+// The family field was edited: "Toutes" holds only while it is empty.
+void chooseFamily(ProfitMarginForm& form);
+
 // F8: checks the period, then lists the products sold in it with their figures and the total.
 void showProfitMargin(Env& env, ProfitMarginForm& form);

@@ -18,7 +18,7 @@ enum class PaymentKind { Received, Issued };
 enum class PaymentField { None, Number, Date, Name, Amount, Mode, Observations };
 
 // What "Mode de versement:" offers.
-inline const QStringList PAYMENT_MODES{QStringLiteral("ESPECE"), QStringLiteral("CHEQUE N°"), QStringLiteral("VIREMENT N°"),
+inline const QStringList PAYMENT_TAB_MODES{QStringLiteral("ESPECE"), QStringLiteral("CHEQUE N°"), QStringLiteral("VIREMENT N°"),
                                        QStringLiteral("A TERME")};
 inline const QString CASH_MODE = QStringLiteral("ESPECE");
 

@@ -1,6 +1,121 @@
 #pragma once
+// The treasury window: the cash and bank books, the payments received and issued, the
+// client-supplier statements, the global balances and the profit margin, each on its tab, and
+// a last tab " FERMER" that closes the window. Keys, Return and the controls reach the current
+// tab's operations through the window's dispatch tables.
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "print/printer_choices.h"
+#include "widgets/functional_window.h"
 
 struct Env;
+struct BookOperations;
+struct PaymentOperations;
+class QAbstractButton;
+class BookTab;
+class GlobalBalanceTab;
+class MarginTab;
+class PaymentTab;
+class StatementTab;
 
-// Opens the treasury window on a tab (0 cash ... 8 its closing tab) and returns when it is closed.
+// Opens the treasury window on a tab (0 cash ... 7 margin) and returns when it is closed.
 void openTreasuryWindow(Env& env, int tabIndex);
+
+class TreasuryWindow final : public FunctionalWindow {
+    Q_OBJECT
+public:
+    enum Tab {
+        TAB_CASH,
+        TAB_BANK,
+        TAB_RECEIVED,
+        TAB_ISSUED,
+        TAB_DETAILED_STATEMENT,
+        TAB_CUMULATIVE_STATEMENT,
+        TAB_GLOBAL_BALANCES,
+        TAB_MARGIN,
+        TAB_COUNT // the " FERMER" tab
+    };
+
+    explicit TreasuryWindow(Env& env, QWidget* parent = nullptr);
+
+    // Shows the window on a tab, initialised as selecting it does (without the loop).
+    void open(int tabIndex);
+
+    BookTab* cashTab() const { return cash_; }
+    BookTab* bankTab() const { return bank_; }
+    PaymentTab* receivedTab() const { return received_; }
+    PaymentTab* issuedTab() const { return issued_; }
+    StatementTab* detailedStatementTab() const { return detailedStatement_; }
+    StatementTab* cumulativeStatementTab() const { return cumulativeStatement_; }
+    GlobalBalanceTab* globalBalanceTab() const { return globalBalances_; }
+    MarginTab* marginTab() const { return margin_; }
+
+    // Whether a shortcut event does something on a tab (its cell of the key table is filled).
+    bool handlesKey(int tab, int event) const;
+
+    // A row of the cumulative statement was picked: a delivery or reception row opens the stock
+    // window on that document (this window waits), a payment received shows it on its tab
+    // behind the payment access code; other rows do nothing.
+    void openDocumentFromStatement(const QString& label);
+
+    // Where F2 and the print buttons send their jobs: the print dialog, unless another choice
+    // is given here (tests record the jobs instead).
+    void setPrinterChoice(PrinterChoice* printers) { printers_ = printers ? printers : &dialogPrinters_; }
+    // What opens a delivery or reception of a statement row (tests record it instead):
+    // the stock window's tab and the document's number.
+    void setStockDocumentOpener(std::function<void(int tab, qint64 number)> opener) { openStockDocument_ = std::move(opener); }
+
+protected:
+    void keyEvent(int event) override;
+    void tabSelected(int index) override;
+
+private:
+    using Action = std::function<void()>;
+    // One row per shortcut event, one cell per tab; an empty cell does nothing.
+    struct KeyRow {
+        int event;
+        std::array<Action, TAB_COUNT> byTab;
+    };
+    // Return in `control`: run `action` (if any), then give the focus to what `next` names
+    // (nothing: the focus stays, or goes where the operation said).
+    struct ReturnStep {
+        QWidget* control;
+        Action action;
+        std::function<QWidget*()> next;
+    };
+
+    void bindBookTab(BookTab* tab, const BookOperations& operations, Tab index);
+    void bindPaymentTab(PaymentTab* tab, const PaymentOperations& operations, Tab index);
+    void bindStatementTabs();
+    void bindMarginTab();
+    void setKeys(Tab index, std::initializer_list<std::pair<int, Action>> keys);
+    void onClick(QAbstractButton* button, const Action& action);
+    void returnPressed();
+
+    Env& env_;
+    BookTab* cash_;
+    BookTab* bank_;
+    PaymentTab* received_;
+    PaymentTab* issued_;
+    StatementTab* detailedStatement_;
+    StatementTab* cumulativeStatement_;
+    GlobalBalanceTab* globalBalances_;
+    MarginTab* margin_;
+
+    DialogPrinterChoice dialogPrinters_{this};
+    PrinterChoice* printers_ = &dialogPrinters_;
+    std::function<void(int, qint64)> openStockDocument_;
+
+    std::vector<KeyRow> keys_;
+    std::vector<ReturnStep> returnSteps_;
+    std::array<Action, TAB_COUNT> tabInitialisation_;
+    // Set by every tab initialisation, so that opening the window initialises its tab once.
+    bool tabInitialised_ = false;
+    // While a statement row shows a payment: changing to its tab starts no new payment.
+    bool quietTabChange_ = false;
+};
