@@ -48,6 +48,7 @@ void printProfitMargin(Env& env, PrinterChoice& printers, const ProfitMarginForm
 {
     const ListView& list = form.list;
     PrintJob job;
+    job.title = QStringLiteral("Marge bénéficiaire du %1 au %2").arg(form.listedFrom, form.listedTo);
     job.isEmpty = list.isEmpty();
     job.drawPages = [&](Printout& printout) {
         ReportRows report;

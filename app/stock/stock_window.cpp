@@ -145,6 +145,12 @@ StockWindow::StockWindow(Env& env, QWidget* parent)
     bindProformaPickList();
     bindOtherTabs();
     installShortcuts(functionKeyShortcuts());
+    // A new document starts with its partner; the reports with what they are drawn for.
+    firstField_ = {reception_->partner,       delivery_->partner,
+                   invoice_->client,          proforma_->client,
+                   regularisation_->product,  purchaseCostJournal_->family,
+                   nullptr,                   stockCard_->product,
+                   purchaseOrder_->supplier};
 }
 
 template <typename NoteTabT, typename Operations>
@@ -324,7 +330,6 @@ void StockWindow::bindOtherTabs()
 void StockWindow::showDocument(int tabIndex, qint64 number)
 {
     if (tabIndex != TAB_RECEPTION && tabIndex != TAB_DELIVERY) return;
-    tabInitialisation_[tabIndex]();
     const QString shown = QString::number(number);
     if (tabIndex == TAB_RECEPTION)
         reception_->apply([&] {
@@ -386,5 +391,7 @@ void StockWindow::returnPressed()
 void StockWindow::tabSelected(int index)
 {
     env_.state.stockTabIndex = index;
-    if (index >= 0 && index < TAB_COUNT && tabInitialisation_[index]) tabInitialisation_[index]();
+    if (index < 0 || index >= TAB_COUNT) return;
+    if (tabInitialisation_[index]) tabInitialisation_[index]();
+    if (firstField_[index]) firstField_[index]->setFocus(Qt::OtherFocusReason);
 }

@@ -62,8 +62,8 @@ public:
     StockCardTab* stockCardTab() const { return stockCard_; }
     PurchaseOrderTab* purchaseOrderTab() const { return purchaseOrder_; }
 
-    // Initialises the reception or delivery tab as selecting it does, then shows the document of
-    // that number on it.
+    // Shows the document of that number on the reception or delivery tab (the window shown on
+    // that tab, which prepared it).
     void showDocument(int tabIndex, qint64 number);
 
     // Whether a shortcut event does something on a tab (its cell of the key table is filled).
@@ -121,4 +121,6 @@ private:
     std::vector<KeyRow> keys_;
     std::vector<ReturnStep> returnSteps_;
     std::array<Action, TAB_COUNT> tabInitialisation_;
+    // Where the keyboard focus stands once a tab is prepared (none: the tab has no entry field).
+    std::array<QWidget*, TAB_COUNT> firstField_{};
 };

@@ -54,6 +54,8 @@ void drawReceipt(Printout& p, PaymentKind kind, const PaymentForm& form)
 void printPaymentReceipt(Env& env, PrinterChoice& printers, PaymentKind kind, const PaymentForm& form)
 {
     PrintJob job;
+    job.title = (kind == PaymentKind::Received ? QStringLiteral("Reçu de versement ") : QStringLiteral("Reçu de versement émis "))
+                + form.number;
     // A receipt stands for money recorded: a payment not stored yet has none.
     job.isEmpty = !isStoredPayment(env, kind, form);
     job.drawPages = [kind, &form](Printout& printout) { drawReceipt(printout, kind, form); };

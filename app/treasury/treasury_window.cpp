@@ -118,10 +118,8 @@ void TreasuryWindow::open(int tabIndex)
     // Both positions are shown at once, whatever the tab.
     cash_->apply([this] { refreshCashBalances(env_, cash_->form); });
     bank_->apply([this] { refreshBankBalances(env_, bank_->form); });
-    tabInitialised_ = false;
-    showOnTab(tabIndex);
     // Opening on a tab is selecting it: a new number, the lists, the defaults and the focus.
-    if (!tabInitialised_) tabSelected(tabIndex);
+    showOnTab(tabIndex);
 }
 
 void TreasuryWindow::bindBookTab(BookTab* tab, const BookOperations& operations, Tab index)
@@ -340,7 +338,6 @@ void TreasuryWindow::returnPressed()
 
 void TreasuryWindow::tabSelected(int index)
 {
-    tabInitialised_ = true;
     if (quietTabChange_) return;
     if (index >= 0 && index < TAB_COUNT && tabInitialisation_[index]) tabInitialisation_[index]();
 }

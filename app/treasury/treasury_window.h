@@ -114,8 +114,6 @@ private:
     std::vector<KeyRow> keys_;
     std::vector<ReturnStep> returnSteps_;
     std::array<Action, TAB_COUNT> tabInitialisation_;
-    // Set by every tab initialisation, so that opening the window initialises its tab once.
-    bool tabInitialised_ = false;
     // While a statement row shows a payment: changing to its tab starts no new payment.
     bool quietTabChange_ = false;
 };

@@ -159,18 +159,18 @@ TEST_F(ProfitMarginReportTest, PrintsTheHeadingsAndTheRowsAsListed)
     EXPECT_EQ(designation->y, firstRow);
     EXPECT_EQ(designation->font.number, 43);
     EXPECT_FALSE(record.hasText(u"FAMILLE"_s));
-    std::vector<int> lastCharacters;
-    for (const CanvasCall& call : record.texts())
-        if (call.y == firstRow && call.text == u"8"_s) lastCharacters.push_back(call.x); // 24.98: its last character
-    EXPECT_EQ(lastCharacters, std::vector<int>{col6 - sx(0.4f)});
+    // Figures end at their column stop less 0.4, plus the pitch of the report's figures.
+    const auto rightEdge = [&record](const QString& text, int y) {
+        for (const CanvasCall& call : record.texts())
+            if (call.text == text && call.y == y) return call.x + recordedTextWidth(call.font, text);
+        return -1;
+    };
+    EXPECT_EQ(rightEdge(u"24.98"_s, firstRow), col6 - sx(0.4f) + sx(0.16f));
+    EXPECT_EQ(rightEdge(u"25.02"_s, firstRow), sx(14.8f) - sx(0.4f) + sx(0.16f));
     // The total row: its label in the sales column, the total in the margin column.
     const int totalRow = firstRow + sy(0.6f);
-    std::vector<int> labelCharacters;
-    for (const CanvasCall& call : record.texts())
-        if (call.y == totalRow && !call.text.isEmpty()) labelCharacters.push_back(call.x);
-    for (int x : {col5 - sx(0.4f), col6 - sx(0.4f)})
-        EXPECT_TRUE(std::find(labelCharacters.begin(), labelCharacters.end(), x) != labelCharacters.end()) << x;
-    EXPECT_EQ(labelCharacters.size(), std::size_t(u"TOTAL... 1 514.98"_s.size()));
+    EXPECT_EQ(rightEdge(u"TOTAL... "_s, totalRow), col5 - sx(0.4f) + sx(0.16f));
+    EXPECT_EQ(rightEdge(u"1 514.98"_s, totalRow), col6 - sx(0.4f) + sx(0.16f));
     // The grid closes under the total.
     bool closed = false;
     for (const CanvasCall& line : record.ofKind(CanvasCall::Line))
