@@ -164,27 +164,6 @@ bool Printout::breakPage(const PageHeader& pageHeader, int rowFont)
     return true;
 }
 
-void printReportRows(Printout& printout, const ReportRows& report)
-{
-    report.pageHeader(printout);
-    printout.setFont(report.rowFont);
-    const int limit = printout.height() - BOTTOM_MARGIN_PX;
-    for (int row = 0; row < report.rowCount; ++row) {
-        // The row before the total would break the page: both go on the next one.
-        const bool keepsTotalCompany = report.lastIsTotal && row == report.rowCount - 2;
-        if (keepsTotalCompany && printout.cursor.y + printout.scaleY(report.rowStep) >= limit) {
-            const PrintCursor& c = printout.cursor;
-            printout.drawTableGrid(c.stops(), c.tableTop, c.headerBottom, c.y);
-            printout.continueOnNewPage(report.pageHeader, report.rowFont);
-        }
-        report.drawRow(printout, row);
-        printout.down(report.rowStep);
-        if (row + 1 < report.rowCount) printout.breakPage(report.pageHeader, report.rowFont);
-    }
-    const PrintCursor& c = printout.cursor;
-    printout.drawTableGrid(c.stops(), c.tableTop, c.headerBottom, c.y);
-}
-
 bool runPrintJob(Env& env, PrinterChoice& printers, const PrintJob& job)
 {
     if (job.isEmpty) {

@@ -120,20 +120,6 @@ private:
     PrintFont font_;
 };
 
-// The rows of a continuous report: after the page header, each row drawn at y in `rowFont`, y
-// advanced by `rowStep` and the page broken once y reaches the bottom limit; the grid closed
-// down to y after the last row. When `lastIsTotal`, the last row (a total) never stands alone
-// on a page: the row before it goes to the new page with it.
-struct ReportRows {
-    PageHeader pageHeader;
-    int rowFont = 43;
-    float rowStep = 0.6f;
-    int rowCount = 0;
-    std::function<void(Printout&, int row)> drawRow;
-    bool lastIsTotal = false;
-};
-void printReportRows(Printout& printout, const ReportRows& report);
-
 // The title of a job that names none.
 inline const QString DEFAULT_PRINT_TITLE = QStringLiteral("Impression");
 

@@ -2,6 +2,7 @@
 
 #include "common/amount.h"
 #include "common/env.h"
+#include "common/period.h"
 #include "common/values.h"
 
 namespace {
@@ -37,14 +38,11 @@ void showProfitMargin(Env& env, ProfitMarginForm& form)
 {
     form.list.clear();
     setProgress(form, 0);
-    const qint64 start = isValidDate(form.from) ? toDateNum(form.from) : -1;
-    const qint64 end = isValidDate(form.to) ? toDateNum(form.to) : -1;
-    if (start < 0) return env.dialogs.message(ERROR_TITLE, QStringLiteral("Date début incorrecte ! "));
-    if (end < 0) return env.dialogs.message(ERROR_TITLE, QStringLiteral("Date fin incorrecte ! "));
-    if (end < start) return env.dialogs.message(ERROR_TITLE, QStringLiteral("Dates incorrectes ! "));
+    const std::optional<Period> period = checkPeriod(env.dialogs, form.from, form.to, PeriodMessages::TrailingBlank);
+    if (!period) return;
 
     const QueryResult sold = env.store.queryChecked(DB_PROD, QString::fromLatin1(SOLD_IN_PERIOD),
-                                                    {start, end, SUMMARY_CODE, form.family, form.family});
+                                                    {period->start, period->end, SUMMARY_CODE, form.family, form.family});
     if (!sold.ok) return;
     // The grouped query is half the work; the rows the other half.
     setProgress(form, MARGIN_PROGRESS_END / 2);

@@ -17,8 +17,8 @@ enum MarginColumn { MARGIN_FAMILY, MARGIN_DESIGNATION, MARGIN_QUANTITY, MARGIN_P
 // The progress bar's range.
 inline constexpr int MARGIN_PROGRESS_END = 800;
 
-// The total row: dark blue on khaki.
-inline constexpr RowTone MARGIN_TOTAL_TONE{0x191970, 0xF0E68C};
+// The total row: grey, its label and total dark blue on khaki.
+inline const RowTone MARGIN_TOTAL_TONE{0x191970, 0xCDCDCD, accentOn({MARGIN_SALES, MARGIN_MARGIN}), 0xF0E68C};
 inline const QString MARGIN_TOTAL_LABEL = QStringLiteral("TOTAL... ");
 
 // The margin tab as the user sees it.

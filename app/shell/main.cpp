@@ -5,11 +5,13 @@
 
 #include "common/env.h"
 #include "shell/program.h"
+#include "widgets/french_translations.h"
 #include "widgets/qt_dialogs.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    installFrenchTranslations(app);
     // The icon of every window frame, the same as the launchers'.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon.png")));
     QtDialogs dialogs;

@@ -181,7 +181,7 @@ void TreasuryWindow::bindPaymentTab(PaymentTab* tab, const PaymentOperations& op
     };
     const Action save = run({operations.save});
     const Action print = [this, tab, kind = operations.kind] {
-        tab->apply([&] { printPaymentReceipt(env_, *printers_, kind, tab->form); });
+        tab->apply([&] { printPaymentReceipt(env_, printers(), kind, tab->form); });
     };
 
     setKeys(index, {
@@ -247,7 +247,7 @@ void TreasuryWindow::bindMarginTab()
     Env& env = env_;
     MarginTab* tab = margin_;
     const Action show = runOnForm(env, tab, {showProfitMargin});
-    const Action print = [this, tab] { tab->apply([&] { printProfitMargin(env_, *printers_, tab->form); }); };
+    const Action print = [this, tab] { tab->apply([&] { printProfitMargin(env_, printers(), tab->form); }); };
     setKeys(TAB_MARGIN, {{EV_F2, print}, {EV_F8, show}});
     onClick(tab->showButton, show);
     onClick(tab->printButton, print);

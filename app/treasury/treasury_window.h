@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "print/printer_choices.h"
 #include "widgets/functional_window.h"
 
 struct Env;
@@ -63,9 +62,6 @@ public:
     // behind the payment access code; other rows do nothing.
     void openDocumentFromStatement(const QString& label);
 
-    // Where F2 and the print buttons send their jobs: the print dialog, unless another choice
-    // is given here (tests record the jobs instead).
-    void setPrinterChoice(PrinterChoice* printers) { printers_ = printers ? printers : &dialogPrinters_; }
     // What opens a delivery or reception of a statement row (tests record it instead):
     // the stock window's tab and the document's number.
     void setStockDocumentOpener(std::function<void(int tab, qint64 number)> opener) { openStockDocument_ = std::move(opener); }
@@ -107,8 +103,6 @@ private:
     GlobalBalanceTab* globalBalances_;
     MarginTab* margin_;
 
-    DialogPrinterChoice dialogPrinters_{this};
-    PrinterChoice* printers_ = &dialogPrinters_;
     std::function<void(int, qint64)> openStockDocument_;
 
     std::vector<KeyRow> keys_;
