@@ -1,6 +1,5 @@
 #include "treasury/treasury_window.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,10 +29,7 @@
 
 namespace {
 
-// The shortcut events the tabs use; the others (F1, F3, F4, F12, Escape) do nothing anywhere.
-const int KEY_EVENTS[] = {EV_F2, EV_F5, EV_F6, EV_F8, EV_F9, EV_ALT_DELETE};
-
-using Action = std::function<void()>;
+using Action = WindowDispatch::Action;
 
 // An action running operations in turn on a tab's form.
 template <typename TabT, typename Operation>
@@ -69,7 +65,8 @@ void openTreasuryWindow(Env& env, int tabIndex)
 }
 
 TreasuryWindow::TreasuryWindow(Env& env, QWidget* parent)
-    : FunctionalWindow(QStringLiteral("Logiciel de gestion commerciale - Trésorerie"), QColor(187, 214, 233), parent), env_(env)
+    : FunctionalWindow(QStringLiteral("Logiciel de gestion commerciale - Trésorerie"), QColor(187, 214, 233), parent),
+      env_(env), dispatch_(TAB_COUNT)
 {
     setFont(screenFont(1));
     cash_ = new BookTab(cashTabCaptions());
@@ -100,7 +97,6 @@ TreasuryWindow::TreasuryWindow(Env& env, QWidget* parent)
     for (QDateEdit* picker : {detailedStatement_->from, cumulativeStatement_->from, margin_->from})
         setDatePickerText(picker, monthStart);
 
-    for (int event : KEY_EVENTS) keys_.push_back({event, {}});
     bindBookTab(cash_, CASH_BOOK_OPERATIONS, TAB_CASH);
     bindBookTab(bank_, BANK_BOOK_OPERATIONS, TAB_BANK);
     bindPaymentTab(received_, RECEIVED_PAYMENT_OPERATIONS, TAB_RECEIVED);
@@ -139,18 +135,14 @@ void TreasuryWindow::bindBookTab(BookTab* tab, const BookOperations& operations,
 
     // Return along the entry fields: a receipt of a whole unit or more goes on to the motive,
     // none to the expense.
-    returnSteps_.insert(returnSteps_.end(),
-                        {
-                            {tab->number, run({operations.load}), {}},
-                            {tab->date, {}, focusOn(tab->receipt)},
-                            {tab->receipt, {},
-                             [tab]() -> QWidget* {
-                                 const TypedAmount receipt = parseTypedAmount(tab->receipt->text());
-                                 return receipt.ok() && receipt.value.units() > 0 ? tab->text : tab->expense;
-                             }},
-                            {tab->expense, {}, focusOn(tab->text)},
-                            {tab->text, save, {}},
-                        });
+    dispatch_.addReturnStep(tab->number, run({operations.load}));
+    dispatch_.addReturnStep(tab->date, {}, focusOn(tab->receipt));
+    dispatch_.addReturnStep(tab->receipt, {}, [tab]() -> QWidget* {
+        const TypedAmount receipt = parseTypedAmount(tab->receipt->text());
+        return receipt.ok() && receipt.value.units() > 0 ? tab->text : tab->expense;
+    });
+    dispatch_.addReturnStep(tab->expense, {}, focusOn(tab->text));
+    dispatch_.addReturnStep(tab->text, save);
 
     onClick(tab->validateButton, save);
     onClick(tab->newButton, run({operations.newOperation}));
@@ -163,14 +155,14 @@ void TreasuryWindow::bindBookTab(BookTab* tab, const BookOperations& operations,
     });
 
     // Selecting the tab: the list emptied with its box cleared, the position, a new operation.
-    tabInitialisation_[index] = [&env, tab, operations] {
+    dispatch_.setTabInitialisation(index, [&env, tab, operations] {
         tab->apply([&] {
             tab->form.showAll = false;
             tab->form.list.clear();
             operations.refreshBalances(env, tab->form);
             operations.newOperation(env, tab->form);
         });
-    };
+    });
 }
 
 void TreasuryWindow::bindPaymentTab(PaymentTab* tab, const PaymentOperations& operations, Tab index)
@@ -191,15 +183,12 @@ void TreasuryWindow::bindPaymentTab(PaymentTab* tab, const PaymentOperations& op
                        {EV_ALT_DELETE, run({operations.deletePayment})},
                    });
 
-    returnSteps_.insert(returnSteps_.end(),
-                        {
-                            {tab->number, run({operations.load}), focusOn(tab->amount)},
-                            {tab->date, {}, focusOn(tab->name)},
-                            {tab->name, run({operations.showBalances}), focusOn(tab->amount)},
-                            {tab->amount, {}, focusOn(tab->mode)},
-                            {tab->mode, {}, focusOn(tab->observations)},
-                            {tab->observations, save, {}},
-                        });
+    dispatch_.addReturnStep(tab->number, run({operations.load}), focusOn(tab->amount));
+    dispatch_.addReturnStep(tab->date, {}, focusOn(tab->name));
+    dispatch_.addReturnStep(tab->name, run({operations.showBalances}), focusOn(tab->amount));
+    dispatch_.addReturnStep(tab->amount, {}, focusOn(tab->mode));
+    dispatch_.addReturnStep(tab->mode, {}, focusOn(tab->observations));
+    dispatch_.addReturnStep(tab->observations, save);
 
     onClick(tab->validateButton, save);
     onClick(tab->newButton, run({operations.newPayment}));
@@ -213,12 +202,12 @@ void TreasuryWindow::bindPaymentTab(PaymentTab* tab, const PaymentOperations& op
     onNameBoxEdited(tab->name, userEdit(tab, run({operations.showBalances})));
     connect(tab->amount, &QLineEdit::textEdited, this, userEdit(tab, run({operations.showBalances})));
 
-    tabInitialisation_[index] = [&env, tab, operations] {
+    dispatch_.setTabInitialisation(index, [&env, tab, operations] {
         tab->apply([&] {
             if (tab->form.nameItems.isEmpty()) tab->form.nameItems = fillClientSupplierCombo(env);
             operations.newPayment(env, tab->form);
         });
-    };
+    });
 }
 
 // The statement and global balance tabs: their controls, the names of their boxes and the
@@ -229,17 +218,17 @@ void TreasuryWindow::bindStatementTabs()
     for (StatementTab* tab : {detailedStatement_, cumulativeStatement_}) {
         onClick(tab->closeButton, [this] { close(); });
         const Tab index = tab == detailedStatement_ ? TAB_DETAILED_STATEMENT : TAB_CUMULATIVE_STATEMENT;
-        tabInitialisation_[index] = [&env, tab] {
+        dispatch_.setTabInitialisation(index, [&env, tab] {
             if (tab->clientSupplier->count() == 0) setComboItems(tab->clientSupplier, fillClientSupplierCombo(env));
             tab->clientSupplier->setFocus(Qt::TabFocusReason);
-        };
+        });
     }
     connect(cumulativeStatement_->list, &ListTable::rowPicked, this, [this](int row) {
         const ListView& rows = cumulativeStatement_->list->rows();
         if (row >= 0 && row < rows.size()) openDocumentFromStatement(rows.rows[static_cast<size_t>(row)].value(1));
     });
     onClick(globalBalances_->closeButton, [this] { close(); });
-    tabInitialisation_[TAB_GLOBAL_BALANCES] = [this] { globalBalances_->showButton->setFocus(Qt::TabFocusReason); };
+    dispatch_.setTabInitialisation(TAB_GLOBAL_BALANCES, [this] { globalBalances_->showButton->setFocus(Qt::TabFocusReason); });
 }
 
 void TreasuryWindow::bindMarginTab()
@@ -254,12 +243,12 @@ void TreasuryWindow::bindMarginTab()
     onClick(tab->closeButton, [this] { close(); });
     connect(tab->allFamilies, &QCheckBox::toggled, this, userEdit(tab, [tab] { tab->apply([tab] { chooseAllFamilies(tab->form); }); }));
     connect(tab->family, &QComboBox::editTextChanged, this, userEdit(tab, [tab] { tab->apply([tab] { chooseFamily(tab->form); }); }));
-    tabInitialisation_[TAB_MARGIN] = [&env, tab] {
+    dispatch_.setTabInitialisation(TAB_MARGIN, [&env, tab] {
         tab->apply([&] {
             if (tab->form.familyItems.isEmpty()) tab->form.familyItems = fillStockJournalFamilyCombo(env);
         });
         tab->family->setFocus(Qt::TabFocusReason);
-    };
+    });
 }
 
 void TreasuryWindow::openDocumentFromStatement(const QString& label)
@@ -293,9 +282,7 @@ void TreasuryWindow::openDocumentFromStatement(const QString& label)
 
 void TreasuryWindow::setKeys(Tab index, std::initializer_list<std::pair<int, Action>> keys)
 {
-    for (const auto& [event, action] : keys)
-        for (KeyRow& row : keys_)
-            if (row.event == event) row.byTab[index] = action;
+    for (const auto& [event, action] : keys) dispatch_.setKey(index, event, action);
 }
 
 void TreasuryWindow::onClick(QAbstractButton* button, const Action& action)
@@ -303,41 +290,9 @@ void TreasuryWindow::onClick(QAbstractButton* button, const Action& action)
     connect(button, &QAbstractButton::clicked, this, [action] { action(); });
 }
 
-bool TreasuryWindow::handlesKey(int tab, int event) const
-{
-    if (tab < 0 || tab >= TAB_COUNT) return false;
-    for (const KeyRow& row : keys_)
-        if (row.event == event) return static_cast<bool>(row.byTab[tab]);
-    return false;
-}
-
-void TreasuryWindow::keyEvent(int event)
-{
-    if (event == EV_RETURN) {
-        returnPressed();
-        return;
-    }
-    const int tab = tabs()->currentIndex();
-    if (tab < 0 || tab >= TAB_COUNT) return;
-    for (const KeyRow& row : keys_)
-        if (row.event == event && row.byTab[tab]) row.byTab[tab]();
-}
-
-void TreasuryWindow::returnPressed()
-{
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused) return;
-    for (const ReturnStep& step : returnSteps_) {
-        if (step.control != focused && !step.control->isAncestorOf(focused)) continue;
-        if (step.action) step.action();
-        if (step.next)
-            if (QWidget* next = step.next()) next->setFocus(Qt::TabFocusReason);
-        return;
-    }
-}
+void TreasuryWindow::keyEvent(int event) { dispatch_.keyEvent(tabs()->currentIndex(), event); }
 
 void TreasuryWindow::tabSelected(int index)
 {
-    if (quietTabChange_) return;
-    if (index >= 0 && index < TAB_COUNT && tabInitialisation_[index]) tabInitialisation_[index]();
+    if (!quietTabChange_) dispatch_.initialiseTab(index);
 }

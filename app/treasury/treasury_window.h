@@ -4,13 +4,10 @@
 // a last tab " FERMER" that closes the window. Keys, Return and the controls reach the current
 // tab's operations through the window's dispatch tables.
 
-#include <array>
 #include <functional>
-#include <initializer_list>
-#include <utility>
-#include <vector>
 
 #include "widgets/functional_window.h"
+#include "widgets/window_dispatch.h"
 
 struct Env;
 struct BookOperations;
@@ -55,7 +52,7 @@ public:
     MarginTab* marginTab() const { return margin_; }
 
     // Whether a shortcut event does something on a tab (its cell of the key table is filled).
-    bool handlesKey(int tab, int event) const;
+    bool handlesKey(int tab, int event) const { return dispatch_.handlesKey(tab, event); }
 
     // A row of the cumulative statement was picked: a delivery or reception row opens the stock
     // window on that document (this window waits), a payment received shows it on its tab
@@ -71,19 +68,7 @@ protected:
     void tabSelected(int index) override;
 
 private:
-    using Action = std::function<void()>;
-    // One row per shortcut event, one cell per tab; an empty cell does nothing.
-    struct KeyRow {
-        int event;
-        std::array<Action, TAB_COUNT> byTab;
-    };
-    // Return in `control`: run `action` (if any), then give the focus to what `next` names
-    // (nothing: the focus stays, or goes where the operation said).
-    struct ReturnStep {
-        QWidget* control;
-        Action action;
-        std::function<QWidget*()> next;
-    };
+    using Action = WindowDispatch::Action;
 
     void bindBookTab(BookTab* tab, const BookOperations& operations, Tab index);
     void bindPaymentTab(PaymentTab* tab, const PaymentOperations& operations, Tab index);
@@ -91,7 +76,6 @@ private:
     void bindMarginTab();
     void setKeys(Tab index, std::initializer_list<std::pair<int, Action>> keys);
     void onClick(QAbstractButton* button, const Action& action);
-    void returnPressed();
 
     Env& env_;
     BookTab* cash_;
@@ -105,9 +89,7 @@ private:
 
     std::function<void(int, qint64)> openStockDocument_;
 
-    std::vector<KeyRow> keys_;
-    std::vector<ReturnStep> returnSteps_;
-    std::array<Action, TAB_COUNT> tabInitialisation_;
+    WindowDispatch dispatch_;
     // While a statement row shows a payment: changing to its tab starts no new payment.
     bool quietTabChange_ = false;
 };

@@ -13,12 +13,14 @@ TEST(MainCommand, SendsEachIdentifierToItsWindowAndTab)
         {1, {T::Tables, 0}},      {2, {T::Tables, 1}},       {10, {T::Stock, 0}},      {14, {T::Stock, 4}},
         {18, {T::Stock, 8}},      {20, {T::Treasury, 0}},    {27, {T::Treasury, 7}},   {31, {T::Journals, 0}},
         {36, {T::Journals, 5}},   {40, {T::Utilities, 0}},   {44, {T::Utilities, 4}},  {50, {T::Parameters, 0}},
+        {51, {T::Parameters, 0}},
         {99, {T::EndProgram, 0}}, {100, {T::Tables, 0}},     {101, {T::Tables, 1}},    {102, {T::Stock, 0}},
         {107, {T::Stock, 5}},     {108, {T::Treasury, 0}},   {110, {T::Treasury, 2}},  {111, {T::Treasury, 6}},
-        {112, {T::Journals, 0}},  {113, {T::Utilities, 0}},  {116, {T::Utilities, 3}}, {119, {T::EndProgram, 0}},
+        {112, {T::Journals, 0}},  {113, {T::Utilities, 0}},  {116, {T::Utilities, 3}}, {117, {T::Utilities, 4}},
+        {118, {T::Utilities, 0}}, {119, {T::EndProgram, 0}},
         // Nothing between the ranges, and the entries left without an action.
-        {0, {}}, {3, {}}, {9, {}}, {19, {}}, {28, {}}, {30, {}}, {37, {}}, {45, {}}, {51, {}}, {98, {}},
-        {117, {}}, {118, {}}, {120, {}}, {121, {}},
+        {0, {}}, {3, {}}, {9, {}}, {19, {}}, {28, {}}, {30, {}}, {37, {}}, {45, {}}, {52, {}}, {98, {}},
+        {120, {}}, {121, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(mainCommand(c.identifier), c.expected) << c.identifier;
 }
@@ -27,7 +29,7 @@ TEST(MainCommand, EveryMenuItemAndToolbarButtonWithAnActionIsDispatched)
 {
     for (const Menu& menu : mainMenus()) {
         for (const MenuItem& item : menu.items) {
-            if (item.identifier != 0 && item.identifier != 51) {
+            if (item.identifier != 0) {
                 EXPECT_NE(mainCommand(item.identifier).target, MainTarget::None) << item.identifier;
             }
         }
@@ -45,6 +47,8 @@ TEST(MainCommand, EveryMenuItemAndToolbarButtonWithAnActionIsDispatched)
     EXPECT_EQ(buttons[10].toolTip, QString::fromUtf8("Versements reçus"));
     EXPECT_EQ(buttons[11].toolTip, QString::fromUtf8("Etat global des soldes"));
     EXPECT_EQ(buttons[16].toolTip, QString::fromUtf8("Initialisation de fichiers"));
+    EXPECT_EQ(buttons[17].toolTip, QString::fromUtf8("Contrôle général"));
+    EXPECT_EQ(buttons[18].toolTip, QString::fromUtf8("Sauvegarde"));
     EXPECT_EQ(buttons[19].toolTip, QString::fromUtf8("Fin de session"));
 }
 

@@ -24,10 +24,13 @@ TEST_F(TreasuryScenarioTest, ADayOfDocumentsBooksAndPaymentsAddsUpInBothPosition
     env.params.modepBr = u"A TERME"_s;
     env.params.modepBl = u"A TERME"_s;
 
+    // The pickers show the day.
     BookForm cash;
+    cash.date = u"14/03/2026"_s;
     cash.opening = u"1 000"_s;
     saveCashOpeningBalance(env, cash);
     BookForm bank;
+    bank.date = u"14/03/2026"_s;
     bank.opening = u"10000"_s;
     saveBankOpeningBalance(env, bank);
 
@@ -70,6 +73,7 @@ TEST_F(TreasuryScenarioTest, ADayOfDocumentsBooksAndPaymentsAddsUpInBothPosition
 
     // The client pays 500 in cash.
     PaymentForm payment;
+    payment.date = u"14/03/2026"_s;
     newReceivedPayment(env, payment);
     payment.name = u"BATIR PLUS"_s;
     payment.amount = u"500"_s;
