@@ -27,3 +27,7 @@ CREATE INDEX fBL_doc ON fBL (Numdoc, CodeProd, frais);
 CREATE INDEX fBL_stock ON fBL (CodeProd, Qte);
 CREATE INDEX fBL_balance ON fBL (CodeCF, ht, ver, remise);
 CREATE INDEX fBL_date ON fBL (DateNum);
+-- The payments made at the documents in cash, and by the bank: the positions sum them, each
+-- over the rows it counts (the conditions are those of the positions' statements).
+CREATE INDEX fBL_cash ON fBL (ver) WHERE ver>0 and modep='ESPECE';
+CREATE INDEX fBL_bank ON fBL (ver) WHERE ver>0 and modep<>'ESPECE' and modep<>'A TERME';

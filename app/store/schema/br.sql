@@ -27,3 +27,7 @@ CREATE INDEX fBr_doc ON fBr (Numdoc, CodeProd, frais);
 CREATE INDEX fBr_stock ON fBr (CodeProd, Qte);
 CREATE INDEX fBr_balance ON fBr (CodeCF, ht, ver, remise);
 CREATE INDEX fBr_date ON fBr (DateNum);
+-- The payments made at the documents in cash, and by the bank: the positions sum them, each
+-- over the rows it counts (the conditions are those of the positions' statements).
+CREATE INDEX fBr_cash ON fBr (ver) WHERE ver>0 and modep='ESPECE';
+CREATE INDEX fBr_bank ON fBr (ver) WHERE ver>0 and modep<>'ESPECE' and modep<>'A TERME';
