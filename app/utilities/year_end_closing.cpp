@@ -27,7 +27,7 @@ constexpr int BANK_CARRIED = 790;
 // One row's value for next year, found by its rowid.
 struct Carried {
     qint64 rowid;
-    qint64 value;
+    Amount value;
 };
 
 // The opening values of the next year, every one computed before anything is written.
@@ -46,14 +46,18 @@ bool computeOpeningValues(Env& env, Progress& progress, OpeningValues& values)
     const QueryResult clients = env.store.queryChecked(DB_CF, QStringLiteral("select rowid, CodeCF, Si from fCF"));
     if (!clients.ok) return false;
     for (const QStringList& row : clients.rows) {
-        values.balances.push_back({row[0].toLongLong(), computeBalanceOfCode(env, row[1], row[2])});
+        const std::optional<Amount> balance = computeBalanceOfCode(env, row[1], row[2]);
+        if (!balance) return false;
+        values.balances.push_back({row[0].toLongLong(), *balance});
         progress.setWithin(ARCHIVED, BALANCES_CARRIED, static_cast<qint64>(values.balances.size()), clients.size());
     }
     progress.setStatus(QStringLiteral("Mise à jour du stock..."));
     const QueryResult products = env.store.queryChecked(DB_PROD, QStringLiteral("select rowid, Codeprod, Qi from fprod"));
     if (!products.ok) return false;
     for (const QStringList& row : products.rows) {
-        values.stocks.push_back({row[0].toLongLong(), computeStock(env, row[1], row[2]).value});
+        const StockQuantity stock = computeStock(env, row[1], row[2]);
+        if (!stock.ok) return false;
+        values.stocks.push_back({row[0].toLongLong(), stock.value});
         progress.setWithin(BALANCES_CARRIED, STOCK_CARRIED, static_cast<qint64>(values.stocks.size()), products.size());
     }
     progress.setStatus(QStringLiteral("Mise à jour du solde caisse..."));
@@ -71,7 +75,7 @@ bool writeCarried(Store& store, DbNumber db, const QString& sql, const std::vect
 {
     PreparedStatement update = store.prepare(db, sql);
     for (const Carried& row : carried)
-        if (!update.run({row.value, row.rowid})) return false;
+        if (!update.run({row.value.cents(), row.rowid})) return false;
     return update.isValid();
 }
 

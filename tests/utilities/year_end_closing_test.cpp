@@ -87,7 +87,7 @@ TEST_F(ClosingTest, TheBalancesStocksAndPositionsShownBecomeNextYearsOpeningValu
     // What the program shows before the closing.
     Rows shownBalances;
     for (const QString& name : {u"BOUTIQUE NOUR"_s, u"SARL ATLAS"_s, u"DEPOT SUD"_s})
-        shownBalances.push_back({QString::number(computeClientSupplierBalance(env, name).balance)});
+        shownBalances.push_back({QString::number(computeClientSupplierBalance(env, name).balance.cents())});
     Rows shownStocks;
     for (const QStringList& p : rows(DB_PROD, u"select Codeprod, Qi from fprod order by Codeprod"_s))
         shownStocks.push_back({computeStock(env, p[0], p[1]).text});
@@ -119,7 +119,7 @@ TEST_F(ClosingTest, TheBalancesStocksAndPositionsShownBecomeNextYearsOpeningValu
     for (const TableOfFile& table : movementTables())
         EXPECT_EQ(rows(table.db, u"select count(*) from "_s + table.name), Rows{{u"0"_s}}) << table.name.toStdString();
     EXPECT_EQ(rows(DB_BC, u"select count(*) from fbc"_s), Rows{{u"1"_s}});
-    EXPECT_EQ(computeClientSupplierBalance(env, u"BOUTIQUE NOUR"_s).balance, 500000);
+    EXPECT_EQ(computeClientSupplierBalance(env, u"BOUTIQUE NOUR"_s).balance.cents(), 500000);
     EXPECT_EQ(computeCashBalance(env).balance.cents(), cash);
 
     // The archive holds the data as it was before.
