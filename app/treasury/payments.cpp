@@ -50,13 +50,14 @@ void clearForm(PaymentForm& form)
 void showBalances(Env& env, const PaymentRules& r, PaymentForm& form)
 {
     const ClientSupplierBalance account = computeClientSupplierBalance(env, form.name);
-    if (!account.found) {
-        form.oldBalance = form.newBalance = formatAmount(Amount());
+    if (!account.found || !account.ok) {
+        // A name without an account has no movements; a balance that cannot be counted shows none.
+        form.oldBalance = form.newBalance = account.found ? QString() : formatAmount(Amount());
         return;
     }
     // The stored payment of that number is already in the balance when it is this
     // client-supplier's: it is taken out, and the amount on the form put in.
-    Amount without = Amount::fromCents(account.balance);
+    Amount without = account.balance;
     if (const qint64 number = typedNumber(form.number); number > 0) {
         const QueryResult stored = storedPayment(env, r, number);
         if (!stored.isEmpty() && integerValue(stored.first(3)) == integerValue(account.code))
