@@ -23,6 +23,10 @@ struct ProgramState {
     qint64 lastNewProformaNumber = 0;
     qint64 lastNewRegularisationNumber = 0;
     qint64 lastNewPurchaseOrderNumber = 0;
+    // The highest payment number read when a new payment was last started on each payment tab;
+    // the next-number buttons stop there. 0 until then.
+    qint64 lastKnownReceivedPaymentNumber = 0;
+    qint64 lastKnownIssuedPaymentNumber = 0;
 
     // The VAT rate of the invoice and proforma tabs: the parameter's rate at start-up, then
     // whatever rate was typed on either tab.

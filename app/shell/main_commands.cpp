@@ -24,7 +24,7 @@ const CommandRange COMMANDS[] = {
     {100, 101, MainTarget::Tables, 0},
     {102, 107, MainTarget::Stock, 0},
     {108, 110, MainTarget::Treasury, 0},
-    {111, 111, MainTarget::Treasury, 8}, // the treasury window's closing tab
+    {111, 111, MainTarget::Treasury, 6}, // the global balances
     {112, 112, MainTarget::Journals, 0},
     {113, 116, MainTarget::Utilities, 0},
     {117, 117, MainTarget::Utilities, 4}, // screwdriver and wrench: the general check
@@ -98,8 +98,8 @@ const std::vector<Menu>& mainMenus()
 
 namespace {
 
-// A button's tool tip is the text of the menu item that does the same; the treasury button,
-// which opens that window on its closing tab, has no such item.
+// A button's tool tip is the text of the menu item that does the same (a button that had no
+// such item would show the treasury's name).
 QString toolTipOf(int identifier)
 {
     const MainCommand command = mainCommand(identifier);

@@ -106,6 +106,15 @@ void openStockWindow(Env& env, int tabIndex)
     window.run(tabIndex);
 }
 
+void openStockWindowOnDocument(Env& env, int tabIndex, qint64 number)
+{
+    env.state.stockTabIndex = tabIndex;
+    StockWindow window(env);
+    window.showOnTab(tabIndex);
+    window.showDocument(tabIndex, number);
+    window.exec();
+}
+
 StockWindow::StockWindow(Env& env, QWidget* parent)
     : FunctionalWindow(QStringLiteral("Logiciel de gestion commerciale - Varkel 2020"), QColor(196, 187, 233), parent), env_(env)
 {
@@ -337,6 +346,22 @@ void StockWindow::bindOtherTabs()
         fillIfEmpty(env, purchaseOrder_->product, fillProductCombo);
         fillIfEmpty(env, purchaseOrder_->supplier, fillClientSupplierCombo);
     };
+}
+
+void StockWindow::showDocument(int tabIndex, qint64 number)
+{
+    if (tabIndex != TAB_RECEPTION && tabIndex != TAB_DELIVERY) return;
+    const QString shown = QString::number(number);
+    if (tabIndex == TAB_RECEPTION)
+        reception_->apply([&] {
+            reception_->form.number = shown;
+            loadReception(env_, reception_->form);
+        });
+    else
+        delivery_->apply([&] {
+            delivery_->form.number = shown;
+            loadDelivery(env_, delivery_->form);
+        });
 }
 
 void StockWindow::setKeys(Tab index, std::initializer_list<std::pair<int, Action>> keys)

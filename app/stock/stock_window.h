@@ -30,6 +30,9 @@ class StockJournalTab;
 // Opens the stock window on a tab (0 receptions ... 8 purchase orders) and returns when it is
 // closed. The tab shown last is kept in env.state.stockTabIndex.
 void openStockWindow(Env& env, int tabIndex);
+// The same on the reception or delivery tab with the document of that number shown (a
+// client-supplier's statement leads there).
+void openStockWindowOnDocument(Env& env, int tabIndex, qint64 number);
 
 class StockWindow final : public FunctionalWindow {
     Q_OBJECT
@@ -58,6 +61,10 @@ public:
     StockJournalTab* salePriceJournalTab() const { return salePriceJournal_; }
     StockCardTab* stockCardTab() const { return stockCard_; }
     PurchaseOrderTab* purchaseOrderTab() const { return purchaseOrder_; }
+
+    // Shows the document of that number on the reception or delivery tab (the window shown on
+    // that tab, which prepared it).
+    void showDocument(int tabIndex, qint64 number);
 
     // Whether a shortcut event does something on a tab (its cell of the key table is filled).
     bool handlesKey(int tab, int event) const;

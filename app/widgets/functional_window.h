@@ -22,6 +22,7 @@ enum KeyEvent {
     EV_F5 = 12,
     EV_F6 = 13,
     EV_F8 = 15,
+    EV_F9 = 16,
     EV_F12 = 19,
     EV_ALT_DELETE = 21,
     EV_ESCAPE = 22,

@@ -15,7 +15,7 @@ TEST(MainCommand, SendsEachIdentifierToItsWindowAndTab)
         {36, {T::Journals, 5}},   {40, {T::Utilities, 0}},   {44, {T::Utilities, 4}},  {50, {T::Parameters, 0}},
         {51, {T::Parameters, 0}},
         {99, {T::EndProgram, 0}}, {100, {T::Tables, 0}},     {101, {T::Tables, 1}},    {102, {T::Stock, 0}},
-        {107, {T::Stock, 5}},     {108, {T::Treasury, 0}},   {110, {T::Treasury, 2}},  {111, {T::Treasury, 8}},
+        {107, {T::Stock, 5}},     {108, {T::Treasury, 0}},   {110, {T::Treasury, 2}},  {111, {T::Treasury, 6}},
         {112, {T::Journals, 0}},  {113, {T::Utilities, 0}},  {116, {T::Utilities, 3}}, {117, {T::Utilities, 4}},
         {118, {T::Utilities, 0}}, {119, {T::EndProgram, 0}},
         // Nothing between the ranges, and the entries left without an action.
@@ -45,7 +45,7 @@ TEST(MainCommand, EveryMenuItemAndToolbarButtonWithAnActionIsDispatched)
     EXPECT_EQ(buttons[1].toolTip, QString::fromUtf8("Table des Clients-fournisseurs"));
     EXPECT_EQ(buttons[7].toolTip, QString::fromUtf8("Journal de stock (pmp)"));
     EXPECT_EQ(buttons[10].toolTip, QString::fromUtf8("Versements reçus"));
-    EXPECT_EQ(buttons[11].toolTip, QString::fromUtf8("Trésorerie"));
+    EXPECT_EQ(buttons[11].toolTip, QString::fromUtf8("Etat global des soldes"));
     EXPECT_EQ(buttons[16].toolTip, QString::fromUtf8("Initialisation de fichiers"));
     EXPECT_EQ(buttons[17].toolTip, QString::fromUtf8("Contrôle général"));
     EXPECT_EQ(buttons[18].toolTip, QString::fromUtf8("Sauvegarde"));

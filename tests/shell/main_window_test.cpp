@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, TheToolbarHasButtons100To120ThenFillers)
         }
     }
     EXPECT_EQ(actions[0]->toolTip(), QStringLiteral("Table des produits"));
-    EXPECT_EQ(actions[22]->toolTip(), QStringLiteral("Trésorerie"));
+    EXPECT_EQ(actions[22]->toolTip(), QStringLiteral("Etat global des soldes"));
     EXPECT_EQ(actions[38]->toolTip(), QStringLiteral("Fin de session"));
     EXPECT_FALSE(actions[0]->icon().isNull());
     EXPECT_EQ(actions[0]->icon().availableSizes().value(0), QSize(40, 40));
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, MenuItemsAndToolbarButtonsReachTheDispatch)
                                            {MainTarget::Parameters, 0},
                                            {MainTarget::Tables, 0},    // 100
                                            {MainTarget::Stock, 5},     // 107
-                                           {MainTarget::Treasury, 8},  // 111
+                                           {MainTarget::Treasury, 6},  // 111
                                            {MainTarget::Utilities, 3},  // 116
                                            {MainTarget::Utilities, 4},  // 117
                                            {MainTarget::Utilities, 0}})); // 118

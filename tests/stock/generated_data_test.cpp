@@ -41,6 +41,9 @@ TEST_F(GeneratedDataTest, TheScaleDataKeepsTheDocumentsRules)
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(size.documents, 400);
     EXPECT_EQ(size.payments, 40);
+    EXPECT_EQ(size.bookOperations, 80);
+    EXPECT_EQ(rows(DB_CAISSE, u"select count(*), max(NumOp) from fcaisse"_s), Rows({{u"40"_s, u"40"_s}}));
+    EXPECT_EQ(rows(DB_BANK, u"select count(*) from fbank"_s), Rows({{u"40"_s}}));
     EXPECT_EQ(rows(DB_BR, u"select count(distinct numdoc), count(*) from fBr"_s),
               Rows({{u"200"_s, QString::number(200 + rows(DB_BR, u"select count(*) from fBr where codeprod<>9999"_s)[0][0].toInt())}}));
     EXPECT_EQ(rows(DB_BL, u"select count(distinct numdoc) from fBL"_s), Rows({{u"200"_s}}));

@@ -63,7 +63,7 @@ TEST_F(PositionTest, AFailedStatementOrAFigureBeyondTheBoundIsNoPosition)
 {
     exec(DB_BANK, u"drop table fbank"_s);
     EXPECT_FALSE(computeBankBalance(env).ok);
-    ASSERT_EQ(dialogs.shown.size(), 2u); // receipts and expenses: each failed statement is reported
+    ASSERT_EQ(dialogs.shown.size(), 1u); // the failed statement is reported
     EXPECT_EQ(dialogs.shown[0].title, u"Erreur"_s);
     EXPECT_TRUE(computeCashBalance(env).ok);
 

@@ -59,4 +59,8 @@ protected:
     // The boxes shown so far, and forgets them.
     std::vector<ShownBox> shown() { return dialogs.takeShown(); }
     static ShownBox error(const char* text) { return {QStringLiteral("message"), QStringLiteral("Erreur"), QString::fromUtf8(text)}; }
+    static ShownBox deletionQuestion()
+    {
+        return {QStringLiteral("yesno"), QStringLiteral("Confirmation"), QStringLiteral("Etes-vous sûr de vouloir supprimer cette opération ?")};
+    }
 };

@@ -76,10 +76,11 @@ int main(int argc, char** argv)
         } else {
             ScaleDataSize size;
             if (!addScaleData(env, scale, &size)) return 1;
-            std::printf("%lld documents (%lld lignes), %lld produits, %lld clients-fournisseurs, %lld versements ajoutés.\n",
+            std::printf("%lld documents (%lld lignes), %lld produits, %lld clients-fournisseurs, %lld versements, "
+                        "%lld opérations de caisse et de banque ajoutés.\n",
                         static_cast<long long>(size.documents), static_cast<long long>(size.lines),
                         static_cast<long long>(size.products), static_cast<long long>(size.clientsSuppliers),
-                        static_cast<long long>(size.payments));
+                        static_cast<long long>(size.payments), static_cast<long long>(size.bookOperations));
         }
     }
     return 0;

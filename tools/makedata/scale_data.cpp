@@ -35,8 +35,10 @@ bool addScaleData(Env& env, qint64 documents, ScaleDataSize* size)
     made.products = std::max<qint64>(50, documents / 50);
     made.clientsSuppliers = std::max<qint64>(20, documents / 200);
 
+    Transaction cashGuard(store, DB_CAISSE);
+    Transaction bankGuard(store, DB_BANK);
     Transaction guard(store, DB_PROD);
-    if (!guard.isActive()) return false;
+    if (!guard.isActive() || !cashGuard.isActive() || !bankGuard.isActive()) return false;
     PreparedStatement family = store.prepare(DB_FAM, QStringLiteral("insert into ffam (fam) values (?)"));
     PreparedStatement product = store.prepare(
         DB_PROD, QStringLiteral("insert into fprod (Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg) values (?,?,?,?,?,?,?,?,?)"));
@@ -47,6 +49,13 @@ bool addScaleData(Env& env, qint64 documents, ScaleDataSize* size)
     const QString insertPayment = QStringLiteral("insert into %1 (numdoc,DateDoc,DateNum,CodeCF,Mnt,Modep,obs) values (?,?,?,?,?,?,?)");
     PreparedStatement paymentReceived = store.prepare(DB_VER, insertPayment.arg(QStringLiteral("fVerR")));
     PreparedStatement paymentIssued = store.prepare(DB_VER, insertPayment.arg(QStringLiteral("fVerE")));
+    const QString insertOperation = QStringLiteral("insert into %1 (NumOp,DateOp,DateNum,rec,dep,%2) values (?,?,?,?,?,?)");
+    PreparedStatement cashOperation = store.prepare(DB_CAISSE, insertOperation.arg(QStringLiteral("fcaisse"), QStringLiteral("obs")));
+    PreparedStatement bankOperation = store.prepare(DB_BANK, insertOperation.arg(QStringLiteral("fbank"), QStringLiteral("ref")));
+    if (!store.updateChecked(DB_SITRES, QStringLiteral("insert into fSitres (sicaisse,sibank) values (?,?)"), {2500000, 150000000}))
+        return false;
+    // The books draw from a generator of their own, so the documents stay what they were.
+    std::mt19937_64 bookRandom(21);
 
     for (int f = 1; f <= FAMILIES; ++f)
         if (!family.run({QStringLiteral("FAMILLE %1").arg(f, 2, 10, QLatin1Char('0'))})) return false;
@@ -83,7 +92,7 @@ bool addScaleData(Env& env, qint64 documents, ScaleDataSize* size)
 
     const QDate firstDay(2020, 1, 1);
     const qint64 days = YEARS * 365;
-    qint64 receptionNumber = 0, deliveryNumber = 0, paymentNumber = 0;
+    qint64 receptionNumber = 0, deliveryNumber = 0, paymentNumber = 0, operationNumber = 0;
     for (qint64 i = 0; i < documents; ++i) {
         const bool isReception = i % 2 == 0;
         const QDate day = firstDay.addDays(i * days / documents);
@@ -115,7 +124,7 @@ bool addScaleData(Env& env, qint64 documents, ScaleDataSize* size)
         const qint64 discount = i % 7 == 0 ? total / 100 : 0;
         QString mode;
         qint64 paid = 0;
-        switch (i % 4) {
+        switch ((i / 2) % 4) { // receptions and deliveries alike
         case 0:
             mode = QStringLiteral("ESPECE");
             paid = total - discount;
@@ -142,14 +151,28 @@ bool addScaleData(Env& env, qint64 documents, ScaleDataSize* size)
             const qint64 payer = payers[static_cast<std::size_t>(between(0, static_cast<qint64>(payers.size()) - 1))];
             const qint64 amount = between(1000, 1000000);
             balances[static_cast<std::size_t>(payer)] += received ? -amount : amount;
+            const QString paymentMode = (i / 20) % 2 == 0 ? QStringLiteral("ESPECE") : QStringLiteral("CHEQUE N° %1").arg(i);
             if (!(received ? paymentReceived : paymentIssued)
-                     .run({++paymentNumber, date, dateNum, payer, amount, QStringLiteral("ESPECE"), QStringLiteral("VERSEMENT")}))
+                     .run({++paymentNumber, date, dateNum, payer, amount, paymentMode, QStringLiteral("VERSEMENT")}))
                 return false;
+        }
+        // Receipts and expenses of the till and the account that no document records.
+        if (i % 10 == 4) {
+            const qint64 amount = std::uniform_int_distribution<qint64>(1000, 500000)(bookRandom);
+            const bool receipt = (i / 10) % 3 != 0;
+            ++operationNumber;
+            if (!cashOperation.run({operationNumber, date, dateNum, receipt ? amount : 0, receipt ? 0 : amount,
+                                    receipt ? QStringLiteral("VENTE COMPTOIR") : QStringLiteral("FRAIS DIVERS")}))
+                return false;
+            if (!bankOperation.run({operationNumber, date, dateNum, receipt ? 0 : amount * 3, receipt ? amount * 2 : 0,
+                                    QStringLiteral("%1 N° %2").arg(receipt ? QStringLiteral("CHEQUE") : QStringLiteral("VIREMENT")).arg(i)}))
+                return false;
+            made.bookOperations += 2;
         }
     }
     made.documents = documents;
     made.payments = paymentNumber;
-    if (!guard.commit()) return false;
+    if (!guard.commit() || !cashGuard.commit() || !bankGuard.commit()) return false;
     if (size) *size = made;
     return true;
 }

@@ -27,9 +27,13 @@ CREATE INDEX fBL_doc ON fBL (Numdoc, CodeProd, frais);
 CREATE INDEX fBL_stock ON fBL (CodeProd, Qte);
 CREATE INDEX fBL_balance ON fBL (CodeCF, ht, ver, remise);
 CREATE INDEX fBL_date ON fBL (DateNum);
--- The payments made with documents, by day: the cash and bank journals and positions read them
+-- The payments made with documents, by day: the cash and bank journals read them
 -- (a summary row with a payment), without the lines.
 CREATE INDEX fBL_paid ON fBL (DateNum, modep, ver, Numdoc, DateDoc, CodeCF, ht, remise) WHERE ver > 0;
 -- The rows that move a client-supplier's balance (the summary rows: lines carry no ht, discount
 -- or payment), for the balances of every client-supplier at once.
 CREATE INDEX fBL_account ON fBL (CodeCF, ht, ver, remise) WHERE ht <> 0 OR ver <> 0 OR remise <> 0;
+-- The payments made at the documents in cash, and by the bank: the positions sum them, each
+-- over the rows it counts (the conditions are those of the positions' statements).
+CREATE INDEX fBL_cash ON fBL (ver) WHERE ver>0 and modep='ESPECE';
+CREATE INDEX fBL_bank ON fBL (ver) WHERE ver>0 and modep<>'ESPECE' and modep<>'A TERME';

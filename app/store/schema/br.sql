@@ -27,9 +27,13 @@ CREATE INDEX fBr_doc ON fBr (Numdoc, CodeProd, frais);
 CREATE INDEX fBr_stock ON fBr (CodeProd, Qte);
 CREATE INDEX fBr_balance ON fBr (CodeCF, ht, ver, remise);
 CREATE INDEX fBr_date ON fBr (DateNum);
--- The payments made with documents, by day: the cash and bank journals and positions read them
+-- The payments made with documents, by day: the cash and bank journals read them
 -- (a summary row with a payment), without the lines.
 CREATE INDEX fBr_paid ON fBr (DateNum, modep, ver, Numdoc, DateDoc, CodeCF, ht, remise) WHERE ver > 0;
 -- The rows that move a client-supplier's balance (the summary rows: lines carry no ht, discount
 -- or payment), for the balances of every client-supplier at once.
 CREATE INDEX fBr_account ON fBr (CodeCF, ht, ver, remise) WHERE ht <> 0 OR ver <> 0 OR remise <> 0;
+-- The payments made at the documents in cash, and by the bank: the positions sum them, each
+-- over the rows it counts (the conditions are those of the positions' statements).
+CREATE INDEX fBr_cash ON fBr (ver) WHERE ver>0 and modep='ESPECE';
+CREATE INDEX fBr_bank ON fBr (ver) WHERE ver>0 and modep<>'ESPECE' and modep<>'A TERME';

@@ -11,6 +11,7 @@ CREATE TABLE fVerR (
 CREATE INDEX fVerR_doc ON fVerR (numdoc);
 CREATE INDEX fVerR_balance ON fVerR (CodeCF, Mnt);
 CREATE INDEX fVerR_date ON fVerR (DateNum);
+CREATE INDEX fVerR_mode ON fVerR (Modep, Mnt);
 CREATE TABLE fVerE (
   numdoc INTEGER,
   DateDoc TEXT,
@@ -23,3 +24,4 @@ CREATE TABLE fVerE (
 CREATE INDEX fVerE_doc ON fVerE (numdoc);
 CREATE INDEX fVerE_balance ON fVerE (CodeCF, Mnt);
 CREATE INDEX fVerE_date ON fVerE (DateNum);
+CREATE INDEX fVerE_mode ON fVerE (Modep, Mnt);
