@@ -35,6 +35,7 @@ void showDocumentJournal(Env& env, DocumentJournal journal, DocumentJournalForm&
     form.progress = 0;
     const std::optional<Period> period = checkPeriod(env.dialogs, form.from, form.to, PeriodMessages::TrailingBlank);
     if (!period) return;
+    form.listed = *period;
 
     // One pass over the period's lines (the DateNum index), each with its product and its
     // client-supplier found through their code indexes; the first row of a code counts.

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "common/list_view.h"
+#include "common/period.h"
 #include "common/values.h"
 
 struct Env;
@@ -20,6 +21,7 @@ struct DocumentJournalForm {
     QString family;   // family filter; empty lets every line through
     ListView list;    // Date, N°, designation, Qté, P. U., MONTANT, name; a last total row
     int progress = 0;
+    Period listed;    // the period of the rows listed, which their printout shows
 };
 
 // The list's columns.

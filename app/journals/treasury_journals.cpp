@@ -154,6 +154,7 @@ void showTreasuryJournal(Env& env, TreasuryBook book, TreasuryJournalForm& form)
     form.progress = 0;
     const std::optional<Period> period = checkPeriod(env.dialogs, form.from, form.to, PeriodMessages::TrailingBlank);
     if (!period) return;
+    form.listed = *period;
     const BookRules& rules = rulesOf(book);
     const std::optional<Amount> opening = balanceBefore(env, rules, period->start);
     if (!opening) return;
@@ -207,6 +208,7 @@ void showCashPaymentJournal(Env& env, CashPaymentJournalForm& form)
     form.progress = 0;
     const std::optional<Period> period = checkPeriod(env.dialogs, form.from, form.to, PeriodMessages::TrailingBlank);
     if (!period) return;
+    form.listed = *period;
     // Kind, whether the cash came in, date, DateNum, number, name, document total (none for a
     // payment), amount paid.
     const QString documents = QStringLiteral(

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "common/list_view.h"
+#include "common/period.h"
 
 struct Env;
 
@@ -18,6 +19,7 @@ struct TreasuryJournalForm {
     QString from, to; // "PERIODE DU :" and "AU :"
     ListView list;    // Date, libellé, Recette, Dépense, SOLDE
     int progress = 0;
+    Period listed;    // the period of the rows listed, which their printout shows
     // The position of all dates under the list; the opening balance can be typed over.
     QString openingBalance, totalReceipts, totalExpenses, finalBalance;
 };
@@ -42,6 +44,7 @@ struct CashPaymentJournalForm {
     QString from, to;
     ListView list; // DATE, libellé, TOTAL DOC., VERS. RECUS, VERS. EMIS; a last total row
     int progress = 0;
+    Period listed; // the period of the rows listed, which their printout shows
 };
 
 enum CashPaymentColumn { CP_DATE, CP_LABEL, CP_DOCUMENT_TOTAL, CP_RECEIVED, CP_PAID_OUT };

@@ -69,7 +69,7 @@ void printDocumentJournal(Env& env, PrinterChoice& printers, DocumentJournal jou
                 : journal == DocumentJournal::Deliveries ? QStringLiteral("Journal des livraisons")
                                                          : QStringLiteral("Journal des factures");
     job.isEmpty = form.list.isEmpty();
-    job.drawPages = [&](Printout& p) { printReport(p, documentJournalLayout(journal, form.from, form.to), form.list.rows); };
+    job.drawPages = [&](Printout& p) { printReport(p, documentJournalLayout(journal, form.listed.from, form.listed.to), form.list.rows); };
     runPrintJob(env, printers, job);
 }
 
@@ -81,8 +81,8 @@ void printTreasuryJournal(Env& env, PrinterChoice& printers, TreasuryBook book, 
     job.isEmpty = form.list.isEmpty();
     job.drawPages = [&](Printout& p) {
         ReportLayout layout =
-            treasuryJournalLayout(cash ? QStringLiteral("JOURNAL DE CAISSE") : QStringLiteral("JOURNAL DE BANQUE"), form.from,
-                                  form.to, {QStringLiteral("Recettes"), QStringLiteral("Dépenses"), QStringLiteral("Solde")});
+            treasuryJournalLayout(cash ? QStringLiteral("JOURNAL DE CAISSE") : QStringLiteral("JOURNAL DE BANQUE"), form.listed.from,
+                                  form.listed.to, {QStringLiteral("Recettes"), QStringLiteral("Dépenses"), QStringLiteral("Solde")});
         // The bank journal goes to the bank: no letterhead, the title at the top.
         layout.letterhead = cash;
         layout.top = cash ? 4.0f : 0.5f;
@@ -97,7 +97,7 @@ void printCashPaymentJournal(Env& env, PrinterChoice& printers, const CashPaymen
     job.title = QStringLiteral("Journal des versements espèce");
     job.isEmpty = form.list.isEmpty();
     job.drawPages = [&](Printout& p) {
-        ReportLayout layout = treasuryJournalLayout(QStringLiteral("JOURNAL DES VERSEMENTS ESPECE"), form.from, form.to,
+        ReportLayout layout = treasuryJournalLayout(QStringLiteral("JOURNAL DES VERSEMENTS ESPECE"), form.listed.from, form.listed.to,
                                                     {QStringLiteral("Total doc."), QStringLiteral("Vers. reçus"), QStringLiteral("Vers. émis")});
         layout.headings.back().offset = 0.4f;
         layout.lastRowIsTotal = true;

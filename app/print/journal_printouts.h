@@ -1,7 +1,7 @@
 #pragma once
 // The printed journals of the journals window: receptions, deliveries and invoices, cash, bank
-// and cash payments. Each prints its tab's list as shown, under the period's dates read at
-// printing time.
+// and cash payments. Each prints its tab's list as shown, under the period it was listed for
+// (not dates changed since without listing again).
 
 class PrinterChoice;
 struct Env;

@@ -9,14 +9,14 @@ namespace {
 
 QString periodText(const StatementForm& form)
 {
-    return QStringLiteral("PERIODE DU: ") + form.from + QStringLiteral(" AU ") + form.to;
+    return QStringLiteral("PERIODE DU: ") + form.listed.from + QStringLiteral(" AU ") + form.listed.to;
 }
 
 void printStatement(Env& env, PrinterChoice& printers, const StatementForm& form, const QString& jobTitle,
                     const ReportLayout& layout)
 {
     PrintJob job;
-    job.title = jobTitle + form.name;
+    job.title = jobTitle + form.listedName;
     job.isEmpty = form.list.isEmpty();
     job.drawPages = [&](Printout& p) { printReport(p, layout, form.list.rows); };
     runPrintJob(env, printers, job);
@@ -29,7 +29,7 @@ void printDetailedStatement(Env& env, PrinterChoice& printers, const StatementFo
     ReportLayout layout;
     layout.stops = {1.2f, 2.8f, 11.5f, 12.5f, 14, 16, 18, 20};
     layout.titles = {{QStringLiteral("FICHE CLIENT-FOURNISSEUR (Détails)"), 42, 3, -2.0f},
-                     {form.name, 20, 1, 0, 1.0f},
+                     {form.listedName, 20, 1, 0, 1.0f},
                      {periodText(form), 20, 5, 0, 1.0f}};
     layout.tableDown = 2.0f;
     layout.headingHeight = 0.7f;
@@ -55,7 +55,7 @@ void printCumulativeStatement(Env& env, PrinterChoice& printers, const Statement
     ReportLayout layout;
     layout.stops = {1.2f, 3.2f, 11, 14, 17, 20};
     layout.titles = {{QStringLiteral("FICHE CLIENT-FOURNISSEUR (Cumul)"), 35, 2, 2.5f},
-                     {form.name, 20, 1, 0, 1.0f},
+                     {form.listedName, 20, 1, 0, 1.0f},
                      {periodText(form), 20, 4, -1.0f, 1.0f}};
     layout.tableDown = 2.0f;
     layout.headings = {{QStringLiteral("DATE"), 0, 1, 0.5f},

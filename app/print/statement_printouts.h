@@ -8,7 +8,7 @@ struct GlobalBalancesForm;
 struct StatementForm;
 
 // "FICHE CLIENT-FOURNISSEUR (Détails)" and "FICHE CLIENT-FOURNISSEUR (Cumul)", under the name and
-// the period typed on the tab.
+// the period the statement was built for.
 void printDetailedStatement(Env& env, PrinterChoice& printers, const StatementForm& form);
 void printCumulativeStatement(Env& env, PrinterChoice& printers, const StatementForm& form);
 

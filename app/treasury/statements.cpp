@@ -57,6 +57,8 @@ std::optional<StatementHead> readHead(Env& env, StatementForm& form)
     const std::optional<Period> period = checkPeriod(env.dialogs, form.from, form.to, PeriodMessages::Plain);
     if (!period) return std::nullopt;
     head.period = *period;
+    form.listedName = form.name;
+    form.listed = *period;
     const BalanceBefore before = computeBalanceBefore(env, head.code, initialBalance, period->start);
     if (!before.ok) return std::nullopt;
     head.opening = before.balance;

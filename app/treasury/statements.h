@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "common/list_view.h"
+#include "common/period.h"
 
 struct Env;
 
@@ -19,6 +20,10 @@ struct StatementForm {
     QString openingBalance; // "Solde initial:", the client-supplier's initial balance
     QString newBalance;     // "Nouveau solde:"
     int progress = 0;
+    // Whose statement the list holds and over which period: its printout shows these, even
+    // when the fields were changed since.
+    QString listedName;
+    Period listed;
 };
 
 inline constexpr int STATEMENT_PROGRESS_MAXIMUM = 300;

@@ -116,9 +116,12 @@ TEST_F(JournalsWindowTest, F8ShowsAndF2PrintsTheJournalOfTheCurrentTab)
         press(Qt::Key_F8);
         EXPECT_EQ(tab(journal.tab)->list->rows().size(), journal.rows) << journal.title;
         EXPECT_EQ(tab(journal.tab)->progress->value(), tab(journal.tab)->progress->maximum()) << journal.title;
+        // A period changed without showing again: the printout keeps the period of its rows.
+        tab(journal.tab)->from->setDate(QDate(2026, 3, 10));
         press(Qt::Key_F2);
         ASSERT_FALSE(printers.jobs.empty());
         EXPECT_TRUE(printers.last().hasText(QString::fromUtf8(journal.title))) << journal.title;
+        EXPECT_TRUE(printers.last().hasText(u"PERIODE DU: 01/03/2026 AU 14/03/2026"_s)) << journal.title;
     }
     EXPECT_EQ(printers.jobs.size(), 6u);
     EXPECT_EQ(window.cashTab()->list->rows().rows.back()[TJ_BALANCE], u"1 300.00"_s);

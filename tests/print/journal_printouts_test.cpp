@@ -47,8 +47,8 @@ protected:
 TEST_F(JournalPrintoutTest, DocumentJournalPrintsItsHeaderRowsAndTotalUnderAGrid)
 {
     DocumentJournalForm form;
-    form.from = u"01/03/2026"_s;
-    form.to = u"31/03/2026"_s;
+    form.listed.from = u"01/03/2026"_s;
+    form.listed.to = u"31/03/2026"_s;
     form.list.append({u"02/03/2026"_s, u"7"_s, u"CIMENT 50KG"_s, u"10.00"_s, u"850.00"_s, u"8 500.00"_s, u"SARL ATLAS"_s});
     form.list.append({QString(), QString(), QString(), QString(), u"TOTAL HT    "_s, u"8 500.00"_s, QString()});
     printDocumentJournal(env, printers, DocumentJournal::Deliveries, form);
@@ -112,8 +112,8 @@ TEST_F(JournalPrintoutTest, InvoiceJournalHeadingsStandWhereTheirColumnsDiffer)
 TEST_F(JournalPrintoutTest, CashJournalPrintsUnderTheLetterheadAndTheBankJournalAtTheTopWithout)
 {
     TreasuryJournalForm form;
-    form.from = u"01/03/2026"_s;
-    form.to = u"31/03/2026"_s;
+    form.listed.from = u"01/03/2026"_s;
+    form.listed.to = u"31/03/2026"_s;
     form.list.append({QString(), u"ANCIEN SOLDE..."_s, QString(), QString(), u"1 180.00"_s});
     form.list.append({u"01/03/2026"_s, u"LOYER  N° de caisse : 2"_s, u"0.00"_s, u"600.00"_s, u"580.00"_s});
     printTreasuryJournal(env, printers, TreasuryBook::Cash, form);
@@ -157,8 +157,8 @@ TEST_F(JournalPrintoutTest, CashJournalPrintsUnderTheLetterheadAndTheBankJournal
 TEST_F(JournalPrintoutTest, CashPaymentJournalPrintsInTheStyleOfTheCashJournal)
 {
     CashPaymentJournalForm form;
-    form.from = u"01/03/2026"_s;
-    form.to = u"31/03/2026"_s;
+    form.listed.from = u"01/03/2026"_s;
+    form.listed.to = u"31/03/2026"_s;
     form.list.append({u"02/03/2026"_s, u"BLN°9 (ETS BENALI )"_s, u"200.00"_s, u"200.00"_s, u"0.00"_s});
     form.list.append({QString(), u" T O T A L ..."_s, u"200.00"_s, u"200.00"_s, u"0.00"_s});
     printCashPaymentJournal(env, printers, form);

@@ -26,9 +26,9 @@ class StatementPrintoutTest : public DataFixture {
 protected:
     StatementPrintoutTest()
     {
-        form.name = u"ETS BENALI"_s;
-        form.from = u"01/03/2026"_s;
-        form.to = u"31/03/2026"_s;
+        form.listedName = u"ETS BENALI"_s;
+        form.listed.from = u"01/03/2026"_s;
+        form.listed.to = u"31/03/2026"_s;
     }
     RecordingPrinterChoice printers;
     StatementForm form;

@@ -435,7 +435,14 @@ TEST_F(TreasuryWindowTest, TheStatementTabsShowAndPrintTheirOwnStatement)
         press(Qt::Key_F8);
         EXPECT_EQ(static_cast<size_t>(tab->list->rows().size()), rowsShown);
         press(Qt::Key_F2);
+        // Another name typed and not shown: the printout still belongs to the rows it prints.
+        tab->clientSupplier->setEditText(u"SARL ATLAS"_s);
+        tab->from->setDate(QDate(2026, 3, 6));
         QTest::mouseClick(tab->printButton, Qt::LeftButton);
+        EXPECT_TRUE(printers.last().hasText(u"BATIR PLUS"_s));
+        EXPECT_FALSE(printers.last().hasText(u"SARL ATLAS"_s));
+        EXPECT_TRUE(printers.last().hasText(u"PERIODE DU: 01/03/2026 AU 14/03/2026"_s));
+        tab->clientSupplier->setEditText(u"BATIR PLUS"_s);
     }
     // Each tab kept its own statement: the line in the detailed one, the document in the other.
     EXPECT_EQ(window.detailedStatementTab()->list->rows().rows[1][DS_QUANTITY], u"3.00"_s);
