@@ -1,10 +1,12 @@
 // A year of a small shop: receptions and deliveries typed through the stock operations with
 // every payment option, payments received and issued, cash and bank operations. Then every
 // figure that the reports show twice must agree: each client-supplier's line of the global
-// balance report with its balance and with the closing balance of both its statements, and the
-// cash and bank journals with the positions.
+// balance report with its balance and with the closing balance of both its statements, its
+// document journal with the document lines of its detailed statement, the cash and bank
+// journals with the positions, and the cash-payment journal with the cash journal.
 #include <random>
 
+#include "journals/document_journals.h"
 #include "journals/treasury_journals.h"
 #include "ledger_fixture.h"
 #include "stock/receptions_deliveries.h"
@@ -48,6 +50,30 @@ protected:
         ASSERT_TRUE(dialogs.shown.empty()) << qUtf8Printable(dialogs.shown.front().text);
     }
 
+    // The sum of a column of a list, over the rows whose label starts with `prefix`.
+    static Amount columnSum(const ListView& list, int labelColumn, const QString& prefix, int column)
+    {
+        Amount sum;
+        for (const QStringList& row : list.rows)
+            if (row[labelColumn].startsWith(prefix)) {
+                const TypedAmount figure = parseTypedAmount(row[column]);
+                EXPECT_TRUE(figure.ok()) << qUtf8Printable(row[column]);
+                sum += figure.value;
+            }
+        return sum;
+    }
+    // The total of a document journal of the year for one client-supplier.
+    Amount journalTotal(DocumentJournal journal, const QString& name)
+    {
+        DocumentJournalForm form;
+        form.from = u"01/01/2026"_s;
+        form.to = u"31/12/2026"_s;
+        form.name = name;
+        showDocumentJournal(env, journal, form);
+        EXPECT_GT(form.list.size(), 1) << qUtf8Printable(name);
+        return parseTypedAmount(form.list.rows.back()[DJ_AMOUNT]).value;
+    }
+
     const std::vector<QString> products{u"CIMENT 50KG"_s, u"BRIQUE"_s, u"FER A BETON 12"_s};
     const std::vector<QString> clients{u"ETS BENALI"_s, u"QUINCAILLERIE NOUR"_s, u"BATIR PLUS"_s};
     const std::vector<QString> suppliers{u"SARL ATLAS"_s, u"CIMENTERIE DU SUD"_s};
@@ -71,6 +97,7 @@ TEST_F(LedgerScenarioTest, AYearOfDocumentsPaymentsAndOperationsAgreesInEveryRep
     const PaymentOption options[] = {PaymentOption::Espece, PaymentOption::Cheque, PaymentOption::Virement, PaymentOption::ATerme};
     const QString modes[] = {u"ESPECE"_s, u"CHEQUE N° 1"_s, u"VIREMENT N° 2"_s, u"ESPECES"_s, QString()};
     int payment = 0, operation = 0;
+    Amount cashOperations; // what the till's own operations brought in, net
     // Every other week of the year.
     for (int week = 0; week < 26; ++week) {
         const QDate day = QDate(2026, 1, 2).addDays(14 * week);
@@ -87,6 +114,7 @@ TEST_F(LedgerScenarioTest, AYearOfDocumentsPaymentsAndOperationsAgreesInEveryRep
         addPayment(u"fVerE"_s, payment, paid, 4 + payment % 2, 20000 + static_cast<qint64>(random() % 90000), modes[(payment + 2) % 5]);
         ++operation;
         addCashOperation(operation, paid, week % 3 ? 0 : 15000, week % 3 ? 4000 : 0, u"DIVERS"_s);
+        cashOperations += Amount::fromCents(week % 3 ? -4000 : 15000);
         addBankOperation(operation, paid, week % 2 ? 70000 : 0, week % 2 ? 0 : 3500, u"REF %1"_s.arg(operation));
     }
     ASSERT_EQ(rows(DB_BL, u"select count(distinct Numdoc) from fBL"_s), Rows{{u"52"_s}});
@@ -111,6 +139,11 @@ TEST_F(LedgerScenarioTest, AYearOfDocumentsPaymentsAndOperationsAgreesInEveryRep
         statement.to = u"31/12/2026"_s;
         buildDetailedStatement(env, statement);
         EXPECT_EQ(statement.newBalance, expected.text) << qUtf8Printable(name);
+        // Its document lines are those of its journal of the year.
+        const bool client = std::find(clients.begin(), clients.end(), name) != clients.end();
+        EXPECT_EQ(formatAmount(columnSum(statement.list, DS_LABEL, client ? u"BL N° "_s : u"BR N° "_s, client ? DS_DEBIT : DS_CREDIT)),
+                  formatAmount(journalTotal(client ? DocumentJournal::Deliveries : DocumentJournal::Receptions, name)))
+            << qUtf8Printable(name);
         buildCumulativeStatement(env, statement);
         EXPECT_EQ(statement.newBalance, expected.text) << qUtf8Printable(name);
         statement.to = u"30/06/2026"_s;
@@ -130,6 +163,17 @@ TEST_F(LedgerScenarioTest, AYearOfDocumentsPaymentsAndOperationsAgreesInEveryRep
     const TreasuryPosition cash = computeCashBalance(env);
     ASSERT_TRUE(cash.ok);
     EXPECT_EQ(journal.list.rows.back()[TJ_BALANCE], formatAmount(cash.balance));
+    // What the till holds besides its own operations came with documents and payments in cash.
+    const Amount cashOpening = parseTypedAmount(journal.list.rows.front()[TJ_BALANCE]).value;
+    CashPaymentJournalForm cashPayments;
+    cashPayments.from = journal.from;
+    cashPayments.to = journal.to;
+    showCashPaymentJournal(env, cashPayments);
+    const QStringList& totals = cashPayments.list.rows.back();
+    EXPECT_EQ(formatAmount(cashOpening + cashOperations + parseTypedAmount(totals[CP_RECEIVED]).value
+                           - parseTypedAmount(totals[CP_PAID_OUT]).value),
+              formatAmount(cash.balance));
+    EXPECT_GT(cashPayments.list.size(), 10);
     showBankJournal(env, journal);
     const TreasuryPosition bank = computeBankBalance(env);
     ASSERT_TRUE(bank.ok);
