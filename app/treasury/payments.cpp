@@ -1,5 +1,7 @@
 #include "treasury/payments.h"
 
+#include <algorithm>
+
 #include "common/amount.h"
 #include "common/env.h"
 #include "common/values.h"
@@ -187,6 +189,8 @@ void save(Env& env, const PaymentRules& r, PaymentForm& form)
             : env.store.updateChecked(DB_VER, sql(r, "Update %1 set datedoc=?,datenum=?,codeCF=?,Mnt=?,modep=?,obs=? where numdoc=?"),
                                       {form.date, dateNum, code, amount.value.cents(), form.mode, form.observations, number});
     if (!written || !guard.commit()) return;
+    // The payment just stored is known: the next button reaches it again.
+    env.state.*r.lastKnownNumber = std::max(env.state.*r.lastKnownNumber, number);
     if (created) form.nameItems = fillClientSupplierCombo(env);
     loadNumber(env, r, form, number);
 }

@@ -56,8 +56,8 @@ void saveIssuedPayment(Env& env, PaymentForm& form);
 void deleteReceivedPayment(Env& env, PaymentForm& form);
 void deleteIssuedPayment(Env& env, PaymentForm& form);
 // The previous and next image buttons: the payment of the number before or after, or an empty
-// form under that number. Never below 1, never past the highest number known when a new payment
-// was last started on the tab.
+// form under that number. Never below 1, never past the highest number known on the tab (read
+// when a new payment was last started there, or a payment saved since).
 void previousReceivedPayment(Env& env, PaymentForm& form);
 void nextReceivedPayment(Env& env, PaymentForm& form);
 void previousIssuedPayment(Env& env, PaymentForm& form);
