@@ -67,8 +67,9 @@ void nextIssuedPayment(Env& env, PaymentForm& form);
 void showReceivedPaymentBalances(Env& env, PaymentForm& form);
 void showIssuedPaymentBalances(Env& env, PaymentForm& form);
 
-// Whether the number on the form is that of a stored payment (a receipt is printed only then).
-bool isStoredPayment(Env& env, PaymentKind kind, const PaymentForm& form);
+// Whether the form shows a stored payment as it is stored: its number, date, client-supplier,
+// amount, mode and observations (a receipt is printed only then).
+bool showsStoredPayment(Env& env, PaymentKind kind, const PaymentForm& form);
 
 // Every operation of one tab, for the code that handles both alike.
 struct PaymentOperations {
