@@ -119,10 +119,10 @@ std::optional<std::vector<Movement>> operationsOfPeriod(Env& env, TreasuryBook b
     for (const QStringList& row : rows.rows) {
         const QString label = book == TreasuryBook::Cash ? row[3] + QStringLiteral("  N° de caisse : ") + row[2]
                                                          : row[3] + QStringLiteral("  N°Op. bank:") + row[2];
-        const Amount receipt = storedAmount(row[4]);
-        const Amount expense = storedAmount(row[5]);
-        movements.push_back({row[0], row[1].toLongLong(), label, receipt > Amount() ? receipt : Amount(),
-                             expense > Amount() ? expense : Amount()});
+        // Like the position, a receipt or expense counts only above zero (one that cannot be read
+        // leaves the balance unreadable, as it leaves the position).
+        const auto counted = [](Amount amount) { return amount.isValid() && amount <= Amount() ? Amount() : amount; };
+        movements.push_back({row[0], row[1].toLongLong(), label, counted(storedAmount(row[4])), counted(storedAmount(row[5]))});
     }
     return movements;
 }
