@@ -108,7 +108,7 @@ TEST_F(TreasuryPrintoutTest, APaymentChangedOnTheFormIsStoredBeforeItsReceipt)
     ASSERT_EQ(printers.jobs.size(), 1u);
     EXPECT_EQ(rows(DB_VER, u"select Mnt from fVerR where numdoc=4"_s), Rows({{u"60000"_s}}));
     EXPECT_TRUE(printers.last().hasText(u"600.00"_s));
-    EXPECT_TRUE(printers.last().hasText(u"-600.00"_s)); // NOUVEAU SOLDE of a client opened at 0
+    EXPECT_TRUE(printers.last().hasText(u"-525.00"_s)); // NOUVEAU SOLDE: 0 - 600 received + 75 issued
 
     // A change the checks refuse prints nothing and stores nothing; an empty form has nothing to
     // print.
