@@ -11,7 +11,7 @@
 #include "widgets/form_widgets.h"
 #include "widgets/list_table.h"
 
-GlobalBalanceTab::GlobalBalanceTab(QWidget* parent) : QWidget(parent)
+GlobalBalanceTab::GlobalBalanceTab(QWidget* parent) : FormTab(parent)
 {
     title = titleLabel(QStringLiteral("ETAT GLOBAL DES SOLDES"), this);
     closeButton = ::closeButton(this);
@@ -31,7 +31,7 @@ GlobalBalanceTab::GlobalBalanceTab(QWidget* parent) : QWidget(parent)
     showZeroBalances = new QCheckBox(QStringLiteral("Afficher les soldes nuls"), this);
     showZeroBalances->setChecked(true);
     progress = new QProgressBar(this);
-    progress->setRange(0, 400);
+    progress->setRange(0, GLOBAL_BALANCES_PROGRESS_MAXIMUM);
     progress->setValue(0);
 
     // Turning one box over turns the other the opposite way.
@@ -39,7 +39,8 @@ GlobalBalanceTab::GlobalBalanceTab(QWidget* parent) : QWidget(parent)
         connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
             QCheckBox* other = box == debtors ? creditors : debtors;
             other->setChecked(!checked);
-            list->showRows(ListView());
+            // What is printed is what is shown: the other side's rows are gone from both.
+            apply([this] { form.list = ListView(); });
             emit sideChanged();
         });
     }
@@ -61,4 +62,16 @@ GlobalBalanceTab::GlobalBalanceTab(QWidget* parent) : QWidget(parent)
     page->addLayout(options);
     page->addWidget(list, 1);
     page->addLayout(bottom);
+}
+
+void GlobalBalanceTab::pullForm()
+{
+    form.debtorsOnly = debtors->isChecked();
+    form.showZero = showZeroBalances->isChecked();
+}
+
+void GlobalBalanceTab::pushForm()
+{
+    progress->setValue(form.progress);
+    list->showRows(form.list);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The "ETAT GLOBAL DES SOLDES" tab: every client-supplier's balance, debtors or creditors.
 
-#include <QWidget>
+#include "stock/stock_tab_parts.h"
+#include "treasury/statements.h"
 
 class QCheckBox;
 class QLabel;
@@ -10,10 +11,12 @@ class QPushButton;
 class QToolButton;
 class ListTable;
 
-class GlobalBalanceTab final : public QWidget {
+class GlobalBalanceTab final : public FormTab {
     Q_OBJECT
 public:
     explicit GlobalBalanceTab(QWidget* parent = nullptr);
+
+    GlobalBalancesForm form;
 
     QLabel* title;
     QToolButton* closeButton;
@@ -32,4 +35,8 @@ public:
 signals:
     // The user turned the pair over: the list was emptied.
     void sideChanged();
+
+protected:
+    void pullForm() override;
+    void pushForm() override;
 };

@@ -13,7 +13,7 @@
 #include "widgets/form_widgets.h"
 #include "widgets/list_table.h"
 
-StatementTab::StatementTab(Kind kind, QWidget* parent) : QWidget(parent)
+StatementTab::StatementTab(Kind statementKind, QWidget* parent) : FormTab(parent), kind(statementKind)
 {
     const bool detailed = kind == Kind::Detailed;
     title = titleLabel(detailed ? QStringLiteral("FICHE CLIENT-FOURNISSEUR (détails)") : QStringLiteral("FICHE CLIENT-FOURNISSEUR (cumul)"), this);
@@ -28,7 +28,7 @@ StatementTab::StatementTab(Kind kind, QWidget* parent) : QWidget(parent)
     for (QLabel* balance : {openingBalance, newBalance}) balance->setMinimumWidth(140);
     printButton = keyButton(QStringLiteral("(#F2) Imprimer"), this);
     progress = new QProgressBar(this);
-    progress->setRange(0, 300);
+    progress->setRange(0, STATEMENT_PROGRESS_MAXIMUM);
     progress->setValue(0);
     showButton = keyButton(QStringLiteral("(#F8) Afficher"), this);
     if (detailed)
@@ -69,4 +69,19 @@ StatementTab::StatementTab(Kind kind, QWidget* parent) : QWidget(parent)
     page->addLayout(balances);
     page->addLayout(actions);
     page->addWidget(list, 1);
+}
+
+void StatementTab::pullForm()
+{
+    form.name = clientSupplier->currentText();
+    form.from = datePickerText(from);
+    form.to = datePickerText(to);
+}
+
+void StatementTab::pushForm()
+{
+    openingBalance->setText(form.openingBalance);
+    newBalance->setText(form.newBalance);
+    progress->setValue(form.progress);
+    list->showRows(form.list);
 }

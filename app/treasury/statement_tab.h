@@ -3,7 +3,8 @@
 // and "FICHE CLIENT-FOURNISSEUR (cumul)": the period, the client-supplier, the balances before
 // and after the period, the statement list, its print and show buttons.
 
-#include <QWidget>
+#include "stock/stock_tab_parts.h"
+#include "treasury/statements.h"
 
 class QComboBox;
 class QDateEdit;
@@ -13,11 +14,14 @@ class QPushButton;
 class QToolButton;
 class ListTable;
 
-class StatementTab final : public QWidget {
+class StatementTab final : public FormTab {
     Q_OBJECT
 public:
     enum class Kind { Detailed, Cumulative };
     explicit StatementTab(Kind kind, QWidget* parent = nullptr);
+
+    const Kind kind;
+    StatementForm form;
 
     QLabel* title;
     QToolButton* closeButton;
@@ -33,4 +37,8 @@ public:
     // " S O L D E". Cumulative: "Date", " Libellé de l'opération", " D E B I T", " C R E D I T",
     // " S O L D E".
     ListTable* list;
+
+protected:
+    void pullForm() override;
+    void pushForm() override;
 };

@@ -13,6 +13,7 @@
 #include "common/amount.h"
 #include "common/env.h"
 #include "common/values.h"
+#include "print/statement_printouts.h"
 #include "reports/profit_margin_report.h"
 #include "stock/stock.h"
 #include "stock/stock_window.h"
@@ -23,6 +24,7 @@
 #include "treasury/payment_tab.h"
 #include "treasury/statement_links.h"
 #include "treasury/statement_tab.h"
+#include "treasury/statements.h"
 #include "widgets/form_widgets.h"
 #include "widgets/list_table.h"
 #include "widgets/screen_fonts.h"
@@ -210,14 +212,27 @@ void TreasuryWindow::bindPaymentTab(PaymentTab* tab, const PaymentOperations& op
     });
 }
 
-// The statement and global balance tabs: their controls, the names of their boxes and the
-// rows of the cumulative statement that lead to documents.
+// The statement and global balance tabs: F8 and "(#F8) Afficher" build the list, F2 and
+// "(#F2) Imprimer" print it as shown; Return in the name box shows the statement. The names of
+// the boxes are read the first time a tab is shown; the rows of the cumulative statement lead to
+// their documents.
 void TreasuryWindow::bindStatementTabs()
 {
     Env& env = env_;
     for (StatementTab* tab : {detailedStatement_, cumulativeStatement_}) {
+        const bool detailed = tab->kind == StatementTab::Kind::Detailed;
+        const Tab index = detailed ? TAB_DETAILED_STATEMENT : TAB_CUMULATIVE_STATEMENT;
+        const Action show = [&env, tab, build = detailed ? buildDetailedStatement : buildCumulativeStatement] {
+            tab->apply([&] { build(env, tab->form); });
+        };
+        const Action print = [this, tab, printOut = detailed ? printDetailedStatement : printCumulativeStatement] {
+            tab->apply([&] { printOut(env_, printers(), tab->form); });
+        };
+        setKeys(index, {{EV_F2, print}, {EV_F8, show}});
+        onClick(tab->showButton, show);
+        onClick(tab->printButton, print);
         onClick(tab->closeButton, [this] { close(); });
-        const Tab index = tab == detailedStatement_ ? TAB_DETAILED_STATEMENT : TAB_CUMULATIVE_STATEMENT;
+        dispatch_.addReturnStep(tab->clientSupplier, show);
         dispatch_.setTabInitialisation(index, [&env, tab] {
             if (tab->clientSupplier->count() == 0) setComboItems(tab->clientSupplier, fillClientSupplierCombo(env));
             tab->clientSupplier->setFocus(Qt::TabFocusReason);
@@ -227,8 +242,15 @@ void TreasuryWindow::bindStatementTabs()
         const ListView& rows = cumulativeStatement_->list->rows();
         if (row >= 0 && row < rows.size()) openDocumentFromStatement(rows.rows[static_cast<size_t>(row)].value(1));
     });
-    onClick(globalBalances_->closeButton, [this] { close(); });
-    dispatch_.setTabInitialisation(TAB_GLOBAL_BALANCES, [this] { globalBalances_->showButton->setFocus(Qt::TabFocusReason); });
+
+    GlobalBalanceTab* global = globalBalances_;
+    const Action show = runOnForm(env, global, {buildGlobalBalances});
+    const Action print = [this, global] { global->apply([&] { printGlobalBalances(env_, printers(), global->form); }); };
+    setKeys(TAB_GLOBAL_BALANCES, {{EV_F2, print}, {EV_F8, show}});
+    onClick(global->showButton, show);
+    onClick(global->printButton, print);
+    onClick(global->closeButton, [this] { close(); });
+    dispatch_.setTabInitialisation(TAB_GLOBAL_BALANCES, [global] { global->showButton->setFocus(Qt::TabFocusReason); });
 }
 
 void TreasuryWindow::bindMarginTab()

@@ -21,6 +21,7 @@
 #include "treasury/margin_tab.h"
 #include "treasury/payment_tab.h"
 #include "treasury/statement_tab.h"
+#include "treasury/statements.h"
 #include "treasury/treasury_window.h"
 #include "treasury_fixture.h"
 #include "widgets/list_table.h"
@@ -82,10 +83,10 @@ TEST_F(TreasuryWindowTest, EachTabHasItsKeysAndOnlyThose)
         int event;
         std::vector<int> tabs;
     } table[] = {
-        {EV_F2, {W::TAB_RECEIVED, W::TAB_ISSUED, W::TAB_MARGIN}},
+        {EV_F2, {W::TAB_RECEIVED, W::TAB_ISSUED, W::TAB_DETAILED_STATEMENT, W::TAB_CUMULATIVE_STATEMENT, W::TAB_GLOBAL_BALANCES, W::TAB_MARGIN}},
         {EV_F5, {W::TAB_CASH, W::TAB_BANK, W::TAB_RECEIVED, W::TAB_ISSUED}},
         {EV_F6, {W::TAB_CASH, W::TAB_BANK, W::TAB_RECEIVED, W::TAB_ISSUED}},
-        {EV_F8, {W::TAB_MARGIN}},
+        {EV_F8, {W::TAB_DETAILED_STATEMENT, W::TAB_CUMULATIVE_STATEMENT, W::TAB_GLOBAL_BALANCES, W::TAB_MARGIN}},
         {EV_F9, {W::TAB_CASH, W::TAB_BANK}},
         {EV_ALT_DELETE, {W::TAB_CASH, W::TAB_BANK, W::TAB_RECEIVED, W::TAB_ISSUED}},
         {EV_F1, {}},
@@ -382,20 +383,68 @@ TEST_F(TreasuryWindowTest, TheFermerTabAndEveryCloseButtonCloseTheWindow)
     }
 }
 
-TEST_F(TreasuryWindowTest, TheGlobalBalanceBoxesTurnOverAsAPair)
+TEST_F(TreasuryWindowTest, TheGlobalBalanceBoxesTurnOverAsAPairAndTheReportShowsAndPrints)
 {
     open(TreasuryWindow::TAB_GLOBAL_BALANCES);
     GlobalBalanceTab* global = window.globalBalanceTab();
     EXPECT_TRUE(global->debtors->isChecked());
     EXPECT_FALSE(global->creditors->isChecked());
     EXPECT_TRUE(global->showZeroBalances->isChecked());
-    ListView shownRows;
-    shownRows.append({u"BATIR PLUS"_s});
-    global->list->showRows(shownRows);
+    press(Qt::Key_F8);
+    ASSERT_EQ(global->list->rows().size(), 2); // BATIR PLUS and the totals
+    EXPECT_EQ(global->list->rows().rows[0][GB_NAME], u"BATIR PLUS"_s);
+    EXPECT_EQ(global->progress->value(), GLOBAL_BALANCES_PROGRESS_MAXIMUM);
+    press(Qt::Key_F2);
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_TRUE(printers.last().hasText(u"FICHE GLOBALE DES CREDITS"_s));
+
+    // Turning the pair over empties the list: nothing of the other side is left to print.
     QTest::mouseClick(global->creditors, Qt::LeftButton, {}, QPoint(5, global->creditors->height() / 2));
     EXPECT_TRUE(global->creditors->isChecked());
     EXPECT_FALSE(global->debtors->isChecked());
     EXPECT_EQ(global->list->rows().size(), 0);
+    QTest::mouseClick(global->printButton, Qt::LeftButton);
+    EXPECT_EQ(shown(), std::vector<ShownBox>{error("Il n'y a rien à imprimer ! ")});
+    QTest::mouseClick(global->showButton, Qt::LeftButton);
+    ASSERT_EQ(global->list->rows().size(), 2);
+    EXPECT_EQ(global->list->rows().rows[0][GB_NAME], u"SARL ATLAS"_s);
+    EXPECT_EQ(printers.jobs.size(), 1u);
+}
+
+TEST_F(TreasuryWindowTest, TheStatementTabsShowAndPrintTheirOwnStatement)
+{
+    addLine(DB_BL, 12, 1, 1, 300, 300000, u"05/03/2026"_s);
+    addSummary(DB_BL, 12, 1, 300000, 0, 100000, u"ESPECE"_s, u"05/03/2026"_s);
+    open(TreasuryWindow::TAB_DETAILED_STATEMENT);
+    for (StatementTab* tab : {window.detailedStatementTab(), window.cumulativeStatementTab()}) {
+        const int index = tab == window.detailedStatementTab() ? TreasuryWindow::TAB_DETAILED_STATEMENT
+                                                               : TreasuryWindow::TAB_CUMULATIVE_STATEMENT;
+        selectTab(index);
+        ASSERT_TRUE(hasFocus(tab->clientSupplier)) << index;
+        EXPECT_EQ(tab->clientSupplier->count(), 2);
+        // Return on an empty name: refused, nothing listed.
+        press(Qt::Key_Return);
+        EXPECT_EQ(shown(), std::vector<ShownBox>{error("Le nom du client-fournisseur est incorrect !")});
+        EXPECT_EQ(tab->list->rows().size(), 0);
+        typeIn(tab->clientSupplier, u"batir plus"_s);
+        press(Qt::Key_Return);
+        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_EQ(tab->openingBalance->text(), u"2 000.00"_s);
+        EXPECT_EQ(tab->newBalance->text(), u"4 000.00"_s); // 2 000 + 3 000 delivered - 1 000 paid
+        EXPECT_EQ(tab->progress->value(), STATEMENT_PROGRESS_MAXIMUM);
+        const size_t rowsShown = static_cast<size_t>(tab->list->rows().size());
+        press(Qt::Key_F8);
+        EXPECT_EQ(static_cast<size_t>(tab->list->rows().size()), rowsShown);
+        press(Qt::Key_F2);
+        QTest::mouseClick(tab->printButton, Qt::LeftButton);
+    }
+    // Each tab kept its own statement: the line in the detailed one, the document in the other.
+    EXPECT_EQ(window.detailedStatementTab()->list->rows().rows[1][DS_QUANTITY], u"3.00"_s);
+    EXPECT_EQ(window.cumulativeStatementTab()->list->rows().rows[1][CS_LABEL], u"BL N° 12"_s);
+    ASSERT_EQ(printers.jobs.size(), 4u);
+    EXPECT_TRUE(printers.jobs[0]->hasText(u"FICHE CLIENT-FOURNISSEUR (Détails)"_s));
+    EXPECT_TRUE(printers.jobs[2]->hasText(u"FICHE CLIENT-FOURNISSEUR (Cumul)"_s));
+    EXPECT_TRUE(printers.jobs[2]->hasText(u"BATIR PLUS"_s));
 }
 
 } // namespace
