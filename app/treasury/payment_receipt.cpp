@@ -51,13 +51,17 @@ void drawReceipt(Printout& p, PaymentKind kind, const PaymentForm& form)
 
 } // namespace
 
-void printPaymentReceipt(Env& env, PrinterChoice& printers, PaymentKind kind, const PaymentForm& form)
+void printPaymentReceipt(Env& env, PrinterChoice& printers, PaymentKind kind, PaymentForm& form)
 {
+    const bool typed = !form.name.isEmpty() || !form.amount.isEmpty();
+    if (typed && !showsStoredPayment(env, kind, form)) {
+        (kind == PaymentKind::Received ? saveReceivedPayment : saveIssuedPayment)(env, form);
+        if (!showsStoredPayment(env, kind, form)) return; // refused, and said why
+    }
     PrintJob job;
     job.title = (kind == PaymentKind::Received ? QStringLiteral("Reçu de versement ") : QStringLiteral("Reçu de versement émis "))
                 + form.number;
-    // A receipt stands for money recorded: a payment not stored yet has none.
-    job.isEmpty = !isStoredPayment(env, kind, form);
+    job.isEmpty = !typed;
     job.drawPages = [kind, &form](Printout& printout) { drawReceipt(printout, kind, form); };
     runPrintJob(env, printers, job);
 }

@@ -8,6 +8,7 @@
 class PrinterChoice;
 struct Env;
 
-// F2 on a payment tab. Only a stored payment has a receipt ("Il n'y a rien à imprimer ! "
-// otherwise).
-void printPaymentReceipt(Env& env, PrinterChoice& printers, PaymentKind kind, const PaymentForm& form);
+// F2 on a payment tab. A receipt stands for money recorded: a payment typed or changed on the
+// form is saved first (F5's checks may refuse it, and nothing is printed then); an empty form has
+// nothing to print ("Il n'y a rien à imprimer ! ").
+void printPaymentReceipt(Env& env, PrinterChoice& printers, PaymentKind kind, PaymentForm& form);

@@ -1,5 +1,7 @@
 #include "treasury/payments.h"
 
+#include <algorithm>
+
 #include "common/amount.h"
 #include "common/env.h"
 #include "common/values.h"
@@ -187,6 +189,8 @@ void save(Env& env, const PaymentRules& r, PaymentForm& form)
             : env.store.updateChecked(DB_VER, sql(r, "Update %1 set datedoc=?,datenum=?,codeCF=?,Mnt=?,modep=?,obs=? where numdoc=?"),
                                       {form.date, dateNum, code, amount.value.cents(), form.mode, form.observations, number});
     if (!written || !guard.commit()) return;
+    // The payment just stored is known: the next button reaches it again.
+    env.state.*r.lastKnownNumber = std::max(env.state.*r.lastKnownNumber, number);
     if (created) form.nameItems = fillClientSupplierCombo(env);
     loadNumber(env, r, form, number);
 }
@@ -224,10 +228,18 @@ void nextIssuedPayment(Env& env, PaymentForm& form) { next(env, ISSUED, form); }
 void showReceivedPaymentBalances(Env& env, PaymentForm& form) { showBalances(env, RECEIVED, form); }
 void showIssuedPaymentBalances(Env& env, PaymentForm& form) { showBalances(env, ISSUED, form); }
 
-bool isStoredPayment(Env& env, PaymentKind kind, const PaymentForm& form)
+bool showsStoredPayment(Env& env, PaymentKind kind, const PaymentForm& form)
 {
     const qint64 number = typedNumber(form.number);
-    return number > 0 && !storedPayment(env, rulesOf(kind), number).isEmpty();
+    if (number <= 0) return false;
+    const QueryResult stored = storedPayment(env, rulesOf(kind), number);
+    if (stored.isEmpty()) return false;
+    const TypedAmount amount = parseTypedAmount(form.amount);
+    if (!amount.ok() || amount.value != storedAmount(stored.first(4)) || form.mode != stored.first(5)
+        || form.observations != stored.first(6) || form.date != storedDateText(stored.first(2), stored.first(1)))
+        return false;
+    const QueryResult account = env.store.queryChecked(DB_CF, QStringLiteral("SELECT CF FROM fCF where codeCF=?"), {stored.first(3)});
+    return !account.isEmpty() && account.first(0) == form.name;
 }
 
 const PaymentOperations RECEIVED_PAYMENT_OPERATIONS{PaymentKind::Received,   newReceivedPayment,      loadReceivedPayment,

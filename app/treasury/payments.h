@@ -56,8 +56,8 @@ void saveIssuedPayment(Env& env, PaymentForm& form);
 void deleteReceivedPayment(Env& env, PaymentForm& form);
 void deleteIssuedPayment(Env& env, PaymentForm& form);
 // The previous and next image buttons: the payment of the number before or after, or an empty
-// form under that number. Never below 1, never past the highest number known when a new payment
-// was last started on the tab.
+// form under that number. Never below 1, never past the highest number known on the tab (read
+// when a new payment was last started there, or a payment saved since).
 void previousReceivedPayment(Env& env, PaymentForm& form);
 void nextReceivedPayment(Env& env, PaymentForm& form);
 void previousIssuedPayment(Env& env, PaymentForm& form);
@@ -67,8 +67,9 @@ void nextIssuedPayment(Env& env, PaymentForm& form);
 void showReceivedPaymentBalances(Env& env, PaymentForm& form);
 void showIssuedPaymentBalances(Env& env, PaymentForm& form);
 
-// Whether the number on the form is that of a stored payment (a receipt is printed only then).
-bool isStoredPayment(Env& env, PaymentKind kind, const PaymentForm& form);
+// Whether the form shows a stored payment as it is stored: its number, date, client-supplier,
+// amount, mode and observations (a receipt is printed only then).
+bool showsStoredPayment(Env& env, PaymentKind kind, const PaymentForm& form);
 
 // Every operation of one tab, for the code that handles both alike.
 struct PaymentOperations {

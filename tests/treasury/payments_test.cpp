@@ -216,6 +216,17 @@ TEST_F(PaymentTest, NavigationStaysBetweenOneAndTheHighestNumberKnown)
     nextReceivedPayment(env, form);
     EXPECT_EQ(form.number, u"12"_s);
 
+    // A payment saved beyond the bound moves it: the next button reaches that payment again.
+    PaymentForm saved = typed(u"BATIR PLUS"_s, u"13"_s);
+    saved.number = u"13"_s;
+    saveReceivedPayment(env, saved);
+    form.number = u"12"_s;
+    nextReceivedPayment(env, form);
+    EXPECT_EQ(form.number, u"13"_s);
+    EXPECT_EQ(form.amount, u"13.00"_s);
+    nextReceivedPayment(env, form);
+    EXPECT_EQ(form.number, u"13"_s);
+
     form.number = u"1"_s;
     previousReceivedPayment(env, form);
     EXPECT_EQ(form.number, u"1"_s);

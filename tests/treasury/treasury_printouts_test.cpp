@@ -24,6 +24,7 @@ protected:
     {
         addClientSupplier(1, u"BATIR PLUS"_s, 0, u"C"_s);
         addPayment("fVerR", 4, 1, 50000, u"CHEQUE N° 12345"_s, u"12/03/2026"_s);
+        exec(DB_VER, u"update fVerR set obs='ACOMPTE FACTURE 17' where numdoc=4"_s);
         addPayment("fVerE", 2, 1, 7500, u"ESPECE"_s, u"12/03/2026"_s);
         payment.number = u"4"_s;
         payment.date = u"12/03/2026"_s;
@@ -86,14 +87,40 @@ TEST_F(TreasuryPrintoutTest, TheReceiptShowsThePaymentInItsFrame)
     EXPECT_EQ(boxes[5].x, sx(18.0f));
     EXPECT_EQ(boxes[5].height, y - tableTop);
 
-    // The issued tab's own title; a number without a stored payment prints nothing.
-    payment.number = u"2"_s;
-    printPaymentReceipt(env, printers, PaymentKind::Issued, payment);
+    // The issued tab's own title.
+    PaymentForm issued = payment;
+    issued.number = u"2"_s;
+    issued.amount = u"75.00"_s;
+    issued.mode = u"ESPECE"_s;
+    issued.observations.clear();
+    printPaymentReceipt(env, printers, PaymentKind::Issued, issued);
     ASSERT_EQ(printers.jobs.size(), 2u);
     EXPECT_TRUE(printers.last().hasText(u"RECU DE VERSEMENT EMIS N° 2"_s));
-    payment.number = u"3"_s;
-    printPaymentReceipt(env, printers, PaymentKind::Issued, payment);
-    EXPECT_EQ(printers.jobs.size(), 2u);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(TreasuryPrintoutTest, APaymentChangedOnTheFormIsStoredBeforeItsReceipt)
+{
+    RecordingPrinterChoice printers;
+    // The amount changed on screen: stored, then printed with the balances of the stored payment.
+    payment.amount = u"600"_s;
+    printPaymentReceipt(env, printers, PaymentKind::Received, payment);
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(rows(DB_VER, u"select Mnt from fVerR where numdoc=4"_s), Rows({{u"60000"_s}}));
+    EXPECT_TRUE(printers.last().hasText(u"600.00"_s));
+    EXPECT_TRUE(printers.last().hasText(u"-525.00"_s)); // NOUVEAU SOLDE: 0 - 600 received + 75 issued
+
+    // A change the checks refuse prints nothing and stores nothing; an empty form has nothing to
+    // print.
+    payment.mode = u"A TERME"_s;
+    printPaymentReceipt(env, printers, PaymentKind::Received, payment);
+    EXPECT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(shown(), std::vector<ShownBox>{error("Mode de payement incorrect !")});
+    EXPECT_EQ(rows(DB_VER, u"select Modep from fVerR where numdoc=4"_s), Rows({{u"CHEQUE N° 12345"_s}}));
+    PaymentForm empty;
+    empty.number = u"5"_s;
+    printPaymentReceipt(env, printers, PaymentKind::Received, empty);
+    EXPECT_EQ(printers.jobs.size(), 1u);
     EXPECT_EQ(shown(), std::vector<ShownBox>{error("Il n'y a rien à imprimer ! ")});
 }
 

@@ -227,22 +227,23 @@ TEST_F(TreasuryWindowTest, APaymentIsTypedWithTheKeyboardAndPrinted)
     EXPECT_TRUE(hasFocus(received->observations));
     QTest::keyClicks(received->observations, u"acompte"_s);
 
-    // F2 before saving: no receipt for a payment that is not recorded.
+    // F2 before saving: the payment is stored, then its receipt printed.
     press(Qt::Key_F2);
-    EXPECT_EQ(shown(), std::vector<ShownBox>{error("Il n'y a rien à imprimer ! ")});
-    press(Qt::Key_Return);
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(rows(DB_VER, u"select numdoc,CodeCF,Mnt,Modep,obs from fVerR"_s),
-              Rows({{u"1"_s, u"1"_s, u"50000"_s, u"ESPECE"_s, u"ACOMPTE"_s}}));
+    const Rows stored{{u"1"_s, u"1"_s, u"50000"_s, u"ESPECE"_s, u"ACOMPTE"_s}};
+    EXPECT_EQ(rows(DB_VER, u"select numdoc,CodeCF,Mnt,Modep,obs from fVerR"_s), stored);
     EXPECT_EQ(received->amount->text(), u"500.00"_s);
     EXPECT_EQ(received->oldBalance->text(), u"2 000.00"_s);
     EXPECT_EQ(received->newBalance->text(), u"1 500.00"_s);
-
-    press(Qt::Key_F2);
     ASSERT_EQ(printers.jobs.size(), 1u);
     EXPECT_TRUE(printers.last().hasText(u"RECU DE VERSEMENT N° 1"_s));
     EXPECT_TRUE(printers.last().hasText(u"BATIR PLUS"_s));
     EXPECT_TRUE(printers.last().hasText(u"1 500.00"_s));
+
+    // Return in the observations saves the same payment again; the button prints it again.
+    press(Qt::Key_Return);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(rows(DB_VER, u"select numdoc,CodeCF,Mnt,Modep,obs from fVerR"_s), stored);
     QTest::mouseClick(received->printButton, Qt::LeftButton);
     EXPECT_EQ(printers.jobs.size(), 2u);
 
