@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "common/amount.h"
@@ -238,10 +239,21 @@ void TreasuryWindow::bindStatementTabs()
             tab->clientSupplier->setFocus(Qt::TabFocusReason);
         });
     }
-    connect(cumulativeStatement_->list, &ListTable::rowPicked, this, [this](int row) {
-        const ListView& rows = cumulativeStatement_->list->rows();
-        if (row >= 0 && row < rows.size()) openDocumentFromStatement(rows.rows[static_cast<size_t>(row)].value(1));
-    });
+    // A row of the cumulative statement clicked, or Return on it, leads to its document once the
+    // click is over: the stock window runs its own loop, which inside a mouse press would never
+    // get the mouse, and one click opens one window. Moving along the list opens nothing.
+    ListTable* list = cumulativeStatement_->list;
+    const auto openRow = [this, list](int row) {
+        const ListView& rows = list->rows();
+        if (openingDocument_ || row < 0 || row >= rows.size()) return;
+        openingDocument_ = true;
+        QTimer::singleShot(0, this, [this, label = rows.rows[static_cast<size_t>(row)].value(CS_LABEL)] {
+            openDocumentFromStatement(label);
+            openingDocument_ = false;
+        });
+    };
+    connect(list, &QAbstractItemView::clicked, this, [openRow](const QModelIndex& index) { openRow(index.row()); });
+    dispatch_.addReturnStep(list, [list, openRow] { openRow(list->currentIndex().row()); });
 
     GlobalBalanceTab* global = globalBalances_;
     const Action show = runOnForm(env, global, {buildGlobalBalances});

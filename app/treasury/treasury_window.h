@@ -92,4 +92,6 @@ private:
     WindowDispatch dispatch_;
     // While a statement row shows a payment: changing to its tab starts no new payment.
     bool quietTabChange_ = false;
+    // A statement row is leading to its document: further clicks wait for it.
+    bool openingDocument_ = false;
 };

@@ -350,12 +350,27 @@ TEST_F(TreasuryWindowTest, StatementRowsLeadToTheirDocuments)
     EXPECT_EQ(received->name->currentText(), u"BATIR PLUS"_s);
     EXPECT_EQ(env.state.lastKnownReceivedPaymentNumber, 0);
 
-    // The list's rows reach the handler.
+    // A click on a row, or Return on it, reaches the handler once the click is over; moving
+    // along the list opens nothing.
+    selectTab(TreasuryWindow::TAB_CUMULATIVE_STATEMENT);
+    ListTable* list = window.cumulativeStatementTab()->list;
     ListView rowsShown;
     rowsShown.append({u"05/03/2026"_s, u"BL N° 44"_s, u""_s, u""_s, u""_s});
-    window.cumulativeStatementTab()->list->showRows(rowsShown);
-    emit window.cumulativeStatementTab()->list->rowPicked(0);
-    EXPECT_EQ(openedDocuments.back(), (std::pair<int, qint64>{1, 44}));
+    rowsShown.append({u"06/03/2026"_s, u"BR N° 45"_s, u""_s, u""_s, u""_s});
+    list->showRows(rowsShown);
+    openedDocuments.clear();
+    const QRect first = list->visualRect(list->model()->index(0, CS_LABEL));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_TRUE(openedDocuments.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openedDocuments, (std::vector<std::pair<int, qint64>>{{1, 44}}));
+    focus(list);
+    press(Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openedDocuments.size(), 1u);
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openedDocuments.back(), (std::pair<int, qint64>{0, 45}));
 }
 
 TEST_F(TreasuryWindowTest, TheFermerTabAndEveryCloseButtonCloseTheWindow)
