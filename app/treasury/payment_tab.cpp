@@ -129,6 +129,12 @@ PaymentTab::PaymentTab(const QString& titleText, QWidget* parent) : FormTab(pare
     page->addLayout(buttons);
     page->addLayout(lower);
     page->addStretch(1);
+
+    // Tab goes on from the observations to the particulars of a new client-supplier, its type,
+    // then the buttons.
+    QWidget* const tabOrder[] = {observations,       address,     telephone,    tradeRegister, taxIdentification,
+                                 taxArticle,         statisticalNumber, clientOption, printButton};
+    for (size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 QWidget* PaymentTab::fieldWidget(PaymentField field) const

@@ -226,6 +226,12 @@ TEST_F(TreasuryWindowTest, APaymentIsTypedWithTheKeyboardAndPrinted)
     press(Qt::Key_Return);
     EXPECT_TRUE(hasFocus(received->observations));
     QTest::keyClicks(received->observations, u"acompte"_s);
+    // Tab leads on to the particulars of a new client-supplier.
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(hasFocus(received->address));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(hasFocus(received->telephone));
+    focus(received->observations);
 
     // F2 before saving: the payment is stored, then its receipt printed.
     press(Qt::Key_F2);
