@@ -20,7 +20,7 @@ void openJournalsWindow(Env& env, int tabIndex)
 }
 
 JournalsWindow::JournalsWindow(Env& env, QWidget* parent)
-    : FunctionalWindow(QStringLiteral("Logiciel de gestion commerciale - Journaux"), QColor(250, 204, 49), parent),
+    : FunctionalWindow(QStringLiteral("Logiciel de gestion commerciale - Journaux"), QColor(250, 204, 49), env.dialogs, parent),
       env_(env),
       dispatch_(TAB_COUNT)
 {

@@ -3,6 +3,7 @@
 #include <utility>
 #include <QTabWidget>
 
+#include "common/env.h"
 #include "master/client_supplier_tab.h"
 #include "master/product_tab.h"
 
@@ -19,7 +20,7 @@ const std::pair<int, void (TableTab::*)()> KEY_ACTIONS[] = {
 } // namespace
 
 TablesWindow::TablesWindow(Env& env, QWidget* parent)
-    : FunctionalWindow(QStringLiteral("Logiciel de gestion commerciale - Tables"), QColor(250, 213, 152), parent),
+    : FunctionalWindow(QStringLiteral("Logiciel de gestion commerciale - Tables"), QColor(250, 213, 152), env.dialogs, parent),
       tabs_{new ProductTab(env), new ClientSupplierTab(env)}
 {
     tabs()->addTab(tabs_[PRODUCTS_TAB], QStringLiteral(" Table des produits"));

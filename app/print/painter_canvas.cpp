@@ -5,16 +5,38 @@
 
 #include "print/font_faces.h"
 
+QFont paintedFont(const PrintFont& font)
+{
+    QFont qfont;
+    qfont.setFamilies(fontFamilies(font.face));
+    qfont.setPixelSize(font.pixelSize);
+    qfont.setBold(font.bold);
+    return qfont;
+}
+
 std::unique_ptr<Canvas> PainterCanvas::start(std::unique_ptr<QPagedPaintDevice> device)
 {
-    std::unique_ptr<PainterCanvas> canvas(new PainterCanvas(std::move(device)));
+    QPagedPaintDevice& paper = *device;
+    std::unique_ptr<PainterCanvas> canvas(new PainterCanvas(paper, std::move(device)));
     if (!canvas->painter_.isActive()) return {};
     return canvas;
 }
 
-PainterCanvas::PainterCanvas(std::unique_ptr<QPagedPaintDevice> device) : device_(std::move(device))
+std::unique_ptr<Canvas> PainterCanvas::on(QPagedPaintDevice& device, QSize drawnFor)
 {
-    painter_.begin(device_.get());
+    std::unique_ptr<PainterCanvas> canvas(new PainterCanvas(device, nullptr));
+    if (!canvas->painter_.isActive()) return {};
+    if (!drawnFor.isEmpty() && drawnFor != QSize(device.width(), device.height())) {
+        const qreal factor = std::min(qreal(device.width()) / drawnFor.width(), qreal(device.height()) / drawnFor.height());
+        canvas->painter_.scale(factor, factor);
+    }
+    return canvas;
+}
+
+PainterCanvas::PainterCanvas(QPagedPaintDevice& device, std::unique_ptr<QPagedPaintDevice> owned)
+    : owned_(std::move(owned)), device_(&device)
+{
+    painter_.begin(device_);
 }
 
 PainterCanvas::~PainterCanvas()
@@ -28,11 +50,7 @@ int PainterCanvas::height() const { return device_->height(); }
 
 void PainterCanvas::setFont(const PrintFont& font)
 {
-    QFont qfont;
-    qfont.setFamilies(fontFamilies(font.face));
-    qfont.setPixelSize(font.pixelSize);
-    qfont.setBold(font.bold);
-    painter_.setFont(qfont);
+    painter_.setFont(paintedFont(font));
 }
 
 int PainterCanvas::textWidth(const QString& text) const { return painter_.fontMetrics().horizontalAdvance(text); }

@@ -4,16 +4,24 @@
 // it the job, which ejects the last page.
 
 #include <memory>
+#include <QFont>
 #include <QPainter>
+#include <QSize>
 
 #include "print/canvas.h"
 
 class QPagedPaintDevice;
 
+// The screen font a print font is drawn and measured with.
+QFont paintedFont(const PrintFont& font);
+
 class PainterCanvas final : public Canvas {
 public:
     // A canvas on the device's first page, or nothing when painting cannot begin.
     static std::unique_ptr<Canvas> start(std::unique_ptr<QPagedPaintDevice> device);
+    // A canvas on a device owned elsewhere (the preview's printer), showing pages drawn for a
+    // printable area `drawnFor` scaled to fit the device's.
+    static std::unique_ptr<Canvas> on(QPagedPaintDevice& device, QSize drawnFor);
     ~PainterCanvas() override;
 
     int width() const override;
@@ -27,8 +35,9 @@ public:
     void newPage() override;
 
 private:
-    explicit PainterCanvas(std::unique_ptr<QPagedPaintDevice> device);
+    PainterCanvas(QPagedPaintDevice& device, std::unique_ptr<QPagedPaintDevice> owned);
 
-    std::unique_ptr<QPagedPaintDevice> device_;
+    std::unique_ptr<QPagedPaintDevice> owned_;
+    QPagedPaintDevice* device_;
     QPainter painter_;
 };

@@ -12,14 +12,6 @@
 
 namespace {
 
-std::unique_ptr<QPrinter> jobPrinter()
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(PRINT_JOB_NAME);
-    printer->setCopyCount(1);
-    return printer;
-}
-
 // The print dialog shows the printer's output file as the file it proposes. Naming a PDF file
 // turns the printer to PDF output, so an installed printer is chosen again: it stays the
 // dialog's first choice, and the file is there for whoever picks printing to a file.
@@ -33,15 +25,32 @@ void proposeFile(QPrinter& printer, const QString& file)
 
 } // namespace
 
-QString proposedPrintFile(const QString& title)
+std::unique_ptr<QPrinter> jobPrinter(const QString& pdfFile)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(PRINT_JOB_NAME);
+    printer->setCopyCount(1);
+    if (!pdfFile.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdfFile);
+    }
+    return printer;
+}
+
+QString printFileName(const QString& title)
 {
     // Characters that some file systems refuse in a name: a date's slashes among them.
     static const QRegularExpression refused(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
     QString name = QString(title).replace(refused, QStringLiteral("-")).trimmed();
     if (name.isEmpty()) name = DEFAULT_PRINT_TITLE;
+    return name + QStringLiteral(".pdf");
+}
+
+QString proposedPrintFile(const QString& title)
+{
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    return QDir(folder).filePath(printFileName(title));
 }
 
 std::unique_ptr<Canvas> DialogPrinterChoice::startJob(const QString& title)
@@ -56,8 +65,5 @@ std::unique_ptr<Canvas> DialogPrinterChoice::startJob(const QString& title)
 
 std::unique_ptr<Canvas> PdfPrinterChoice::startJob(const QString&)
 {
-    std::unique_ptr<QPrinter> printer = jobPrinter();
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(fileName_);
-    return PainterCanvas::start(std::move(printer));
+    return PainterCanvas::start(jobPrinter(fileName_));
 }

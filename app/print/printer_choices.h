@@ -6,11 +6,21 @@
 
 #include "print/canvas.h"
 
+class QPrinter;
 class QWidget;
+
+// The name of a PDF file holding the print titled `title`: the title made fit for a file name,
+// followed by ".pdf" ("Journal des livraisons 01/11/2026 au 30/11/2026" gives
+// "Journal des livraisons 01-11-2026 au 30-11-2026.pdf").
+QString printFileName(const QString& title);
 
 // The PDF file the print dialog proposes for a job: the title, made fit for a file name, in the
 // user's documents folder (the home folder when there is none).
 QString proposedPrintFile(const QString& title);
+
+// A printer ready for a job: high resolution, one copy, named PRINT_JOB_NAME; printing into a
+// PDF file when `pdfFile` is given.
+std::unique_ptr<QPrinter> jobPrinter(const QString& pdfFile = QString());
 
 class DialogPrinterChoice final : public PrinterChoice {
 public:

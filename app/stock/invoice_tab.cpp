@@ -11,5 +11,6 @@ InvoiceTab::InvoiceTab(QWidget* parent) : SalesDocumentTab(InvoiceKind::Invoice,
     product = upperCaseComboBox(this);
     amount = amountEdit(this);
     showLineAmountOf(quantity, unitPrice, amount);
-    build(client, product, amount, nullptr);
+    takeDeliveryButton = keyButton(QStringLiteral("Reprendre une livraison"), this);
+    build(client, product, amount, nullptr, takeDeliveryButton);
 }

@@ -13,4 +13,5 @@ public:
     QComboBox* client;  // "Client:", editable upper-case combo box
     QComboBox* product; // "Désignation:", editable upper-case combo box
     QLineEdit* amount;  // "Montant:"
+    QPushButton* takeDeliveryButton; // "Reprendre une livraison"
 };

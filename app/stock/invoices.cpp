@@ -555,6 +555,111 @@ void choosePickListEntry(Env& env, InvoiceForm& form, int row)
     }
 }
 
+std::optional<qint64> transformProformaIntoInvoice(Env& env, InvoiceForm& proforma)
+{
+    if (!checkNumber(env, ofKind(proforma, PROFORMA))) return std::nullopt;
+    // What is stored, not what the tab may show unsaved.
+    InvoiceForm stored(PROFORMA);
+    stored.number = proforma.number;
+    loadDocument(env, stored);
+    if (stored.lines.size() == 0) {
+        refuse(env, QStringLiteral("La facture proforma n° %1 n'a aucune ligne : il n'y a rien à transformer en facture !")
+                        .arg(stored.number));
+        return std::nullopt;
+    }
+    if (stored.client.isEmpty()) {
+        refuse(env, QStringLiteral("Le client de la facture proforma n° %1 est introuvable !").arg(stored.number));
+        return std::nullopt;
+    }
+    if (!env.dialogs.askYesNo(QStringLiteral("Confirmation"),
+                              QStringLiteral("Transformer la facture proforma n° %1 en facture ?").arg(stored.number)))
+        return std::nullopt;
+
+    InvoiceForm invoice(INVOICE);
+    startDocument(env, invoice);
+    if (invoice.number.isEmpty()) return std::nullopt;
+    invoice.client = stored.client;
+    invoice.address = stored.address;
+    invoice.rc = stored.rc;
+    invoice.mf = stored.mf;
+    invoice.art = stored.art;
+    invoice.nis = stored.nis;
+    invoice.vatRate = stored.vatRate;
+    invoice.paymentMode = stored.paymentMode;
+    selectOptionOfMode(invoice, true);
+    const qint64 number = numberOf(invoice);
+    const bool made = runGuarded(env, invoice, [&] {
+        return env.store.updateChecked(DB_FACV,
+                                       QStringLiteral("insert into facv (Numdoc,DateDoc,DateNum,CodeCF,CodeProd,Um,Qte,Pu,Mnt) "
+                                                      "select ?,?,?,CodeCF,CodeProd,Um,Qte,Pu,Mnt from facp "
+                                                      "where numdoc=? and codeprod<>9999 order by rowid"),
+                                       {number, invoice.date, toDateNum(invoice.date), numberOf(stored)})
+               && saveDocument(env, invoice);
+    });
+    if (!made) return std::nullopt;
+    return number;
+}
+
+void takeDeliveryIntoInvoice(Env& env, InvoiceForm& form)
+{
+    if (!checkNumber(env, ofKind(form, INVOICE)) || !checkDate(env, form)) return;
+    if (form.client.isEmpty()) return refuse(env, QStringLiteral("Sélectionnez (ou saisissez) un Client !"));
+    const std::optional<QString> typed =
+        env.dialogs.input(QStringLiteral("Reprendre une livraison"), QStringLiteral("N° du bon de livraison:"), QString());
+    if (!typed) return;
+    if (!isNumericText(typed->trimmed()) || integerValue(typed->trimmed()) <= 0)
+        return refuse(env, QStringLiteral("N° de bon de livraison incorrect !"));
+    const qint64 delivery = integerValue(typed->trimmed());
+
+    const QueryResult deliveryClient = env.store.queryChecked(
+        DB_BL, QStringLiteral("select CodeCF from fBL where Numdoc=? and CodeProd=9999"), {delivery});
+    const QueryResult invoiceClient =
+        env.store.queryChecked(DB_CF, QStringLiteral("select CodeCF from fCF where CF=?"), {form.client});
+    if (!deliveryClient.ok || !invoiceClient.ok) return;
+    if (deliveryClient.isEmpty())
+        return refuse(env, QStringLiteral("Le bon de livraison n° %1 n'existe pas !").arg(delivery));
+    if (invoiceClient.isEmpty() || invoiceClient.first(0) != deliveryClient.first(0))
+        return refuse(env, QStringLiteral("Le bon de livraison n° %1 n'est pas celui du client %2 !").arg(delivery).arg(form.client));
+    const QueryResult lines = env.store.queryChecked(
+        DB_BL, QStringLiteral("select CodeProd,Um,Qte,Pu from fBL where Numdoc=? and CodeProd<>9999 order by rowid"), {delivery});
+    if (!lines.ok) return;
+    if (lines.isEmpty()) return refuse(env, QStringLiteral("Le bon de livraison n° %1 n'a aucune ligne !").arg(delivery));
+
+    const qint64 number = numberOf(form);
+    const qint64 dateNum = toDateNum(form.date);
+    runGuarded(env, form, [&] {
+        for (const QStringList& line : lines.rows) {
+            const QString& code = line[0];
+            const QString& unitPrice = line[3];
+            Amount quantity = storedAmount(line[2]);
+            const QueryResult invoiced =
+                queryDocument(env, form, "select Qte,Pu from %1 where numdoc=? and codeprod=?", {number, code});
+            if (!invoiced.ok) return false;
+            if (!invoiced.isEmpty() && invoiced.first(1) != unitPrice) {
+                refuse(env, QStringLiteral("Le produit %1 est déjà sur la facture à un autre prix : la livraison n'est pas reprise !")
+                                .arg(productNameByCode(env, code).designation));
+                return false;
+            }
+            if (!invoiced.isEmpty()) quantity += storedAmount(invoiced.first(0));
+            const Amount amount = lineAmount(quantity, storedAmount(unitPrice));
+            if (!isWithinBound(env.dialogs, amount)) return false;
+            const bool written =
+                invoiced.isEmpty()
+                    ? updateDocument(env, form,
+                                     "insert into %1 (Numdoc,DateDoc,DateNum,CodeCF,CodeProd,Um,Qte,Pu,Mnt) "
+                                     "values(?,?,?,?,?,?,?,?,?)",
+                                     {number, form.date, dateNum, deliveryClient.first(0), code, line[1], quantity.cents(),
+                                      unitPrice, amount.cents()})
+                    : updateDocument(env, form, "update %1 set qte=?, mnt=? where numdoc=? and codeprod=?",
+                                     {quantity.cents(), amount.cents(), number, code});
+            if (!written) return false;
+        }
+        if (!saveDocument(env, form)) return false;
+        loadDocument(env, form);
+        return true;
+    });
+}
+
 void chooseInvoicePaymentOption(Env& env, InvoiceForm& form, PaymentOption option)
 {
     form.paymentOption = option;

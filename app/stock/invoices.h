@@ -142,6 +142,19 @@ void filterClientPickList(Env& env, InvoiceForm& form);  // every change of "Cli
 void filterProductPickList(Env& env, InvoiceForm& form); // every change of "Désignation:"
 void choosePickListEntry(Env& env, InvoiceForm& form, int row); // click in the pick list
 
+// --- Documents from documents ---
+// "Transformer en facture" on the proforma tab: a new sales invoice, dated today, with the stored
+// proforma's client, lines, VAT rate and payment mode, written in one transaction once the user
+// confirms. The new invoice's number, or nothing (after its message) when the proforma has no
+// line or the invoice could not be written.
+std::optional<qint64> transformProformaIntoInvoice(Env& env, InvoiceForm& proforma);
+// "Reprendre une livraison" on the invoice tab: asks for a delivery number and copies the lines
+// of that delivery of the invoice's client into the invoice shown, in one transaction; a product
+// already on the invoice at the same price gets the delivered quantity added. Refused with a
+// message: no such delivery, another client's, one without lines, or a product already invoiced
+// at another price.
+void takeDeliveryIntoInvoice(Env& env, InvoiceForm& invoice);
+
 // --- Both tabs ---
 // A payment option was chosen: its text goes into the payment-mode edit, then the totals.
 void chooseInvoicePaymentOption(Env& env, InvoiceForm& form, PaymentOption option);

@@ -18,5 +18,6 @@ ProformaTab::ProformaTab(QWidget* parent)
     setTextColours(pickList, QColor(255, 215, 0), QColor(70, 130, 180));
     setTextColours(pickList->viewport(), QColor(255, 215, 0), QColor(70, 130, 180));
     nameField(pickList, QStringLiteral("Liste de recherche"));
-    build(client, designation, nullptr, pickList);
+    transformButton = keyButton(QStringLiteral("Transformer en facture"), this);
+    build(client, designation, nullptr, pickList, transformButton);
 }

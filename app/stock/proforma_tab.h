@@ -11,4 +11,5 @@ public:
     QLineEdit* client;      // "Client:", upper-case edit
     QLineEdit* designation; // "Désignation:", upper-case edit
     QListWidget* pickList;  // the search list beside the header (clients or products)
+    QPushButton* transformButton; // "Transformer en facture"
 };

@@ -100,7 +100,8 @@ SalesDocumentTab::SalesDocumentTab(InvoiceKind kind, const QString& titleText, c
     totalTtc = totalValue(this);
 }
 
-void SalesDocumentTab::build(QWidget* client, QWidget* product, QLineEdit* amount, QListWidget* pickList)
+void SalesDocumentTab::build(QWidget* client, QWidget* product, QLineEdit* amount, QListWidget* pickList,
+                             QPushButton* documentButton)
 {
     clientField_ = client;
     productField_ = product;
@@ -146,6 +147,7 @@ void SalesDocumentTab::build(QWidget* client, QWidget* product, QLineEdit* amoun
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {printButton, cancelButton, deleteButton, newButton, validateButton}) buttons->addWidget(button);
     buttons->addStretch(1);
+    buttons->addWidget(documentButton);
 
     setupList(lines,
               {{QStringLiteral("Code"), 80}, {QStringLiteral(" Désignation"), 280}, {QStringLiteral("U.M. "), 70},

@@ -116,7 +116,7 @@ void openStockWindowOnDocument(Env& env, int tabIndex, qint64 number)
 }
 
 StockWindow::StockWindow(Env& env, QWidget* parent)
-    : FunctionalWindow(QStringLiteral("Logiciel de gestion commerciale - Varkel 2020"), QColor(196, 187, 233), parent), env_(env)
+    : FunctionalWindow(QStringLiteral("Logiciel de gestion commerciale - Varkel 2020"), QColor(196, 187, 233), env.dialogs, parent), env_(env)
 {
     setFont(screenFont(1));
     // Taken once at opening: the time is shown on the reception and delivery tabs, the date
@@ -154,6 +154,7 @@ StockWindow::StockWindow(Env& env, QWidget* parent)
     bindSalesDocumentTab(proforma_, PROFORMA_TAB_OPERATIONS, TAB_PROFORMA);
     bindInvoiceBoxes();
     bindProformaPickList();
+    bindDocumentsFromDocuments();
     bindOtherTabs();
     installShortcuts(functionKeyShortcuts());
     // A new document starts with its partner; the reports with what they are drawn for.
@@ -305,6 +306,24 @@ void StockWindow::bindProformaPickList()
     connect(tab->pickList, &QListWidget::itemClicked, this,
             [tab, choose](QListWidgetItem* item) { choose(tab->pickList->row(item)); });
     returnSteps_.push_back({tab->pickList, [tab, choose] { choose(tab->pickListRow()); }, {}});
+}
+
+// An invoice made from the proforma shown, then shown on the invoice tab; a delivery's lines
+// taken into the invoice shown.
+void StockWindow::bindDocumentsFromDocuments()
+{
+    onClick(proforma_->transformButton, [this] {
+        if (!saveShownDocument(TAB_PROFORMA)) return;
+        std::optional<qint64> made;
+        proforma_->apply([&] { made = transformProformaIntoInvoice(env_, proforma_->form); });
+        if (!made) return;
+        tabs()->setCurrentIndex(TAB_INVOICE);
+        invoice_->apply([&] {
+            invoice_->form.number = QString::number(*made);
+            loadInvoice(env_, invoice_->form);
+        });
+    });
+    onClick(invoice_->takeDeliveryButton, runOnForm(env_, invoice_, {takeDeliveryIntoInvoice}));
 }
 
 // The close buttons of every tab that has one; the tabs whose operations come with their own

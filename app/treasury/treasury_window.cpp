@@ -68,7 +68,7 @@ void openTreasuryWindow(Env& env, int tabIndex)
 }
 
 TreasuryWindow::TreasuryWindow(Env& env, QWidget* parent)
-    : FunctionalWindow(QStringLiteral("Logiciel de gestion commerciale - Trésorerie"), QColor(187, 214, 233), parent),
+    : FunctionalWindow(QStringLiteral("Logiciel de gestion commerciale - Trésorerie"), QColor(187, 214, 233), env.dialogs, parent),
       env_(env), dispatch_(TAB_COUNT)
 {
     setFont(screenFont(1));

@@ -17,7 +17,7 @@ void openUtilitiesWindow(Env& env, int tabIndex)
 }
 
 UtilitiesWindow::UtilitiesWindow(Env& env, QWidget* parent)
-    : FunctionalWindow(QStringLiteral("Logiciel de gestion commerciale - Utilitaires"), QColor(176, 196, 222), parent),
+    : FunctionalWindow(QStringLiteral("Logiciel de gestion commerciale - Utilitaires"), QColor(176, 196, 222), env.dialogs, parent),
       env_(env)
 {
     setFont(screenFont(1));

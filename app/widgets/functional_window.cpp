@@ -1,12 +1,52 @@
 #include "widgets/functional_window.h"
 
 #include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <utility>
+
+#include "print/painter_canvas.h"
+#include "print/recorded_print.h"
+
+namespace {
+
+// The box layout holding `widget`, searched from `layout` down; null when it is in none.
+QBoxLayout* boxHolding(QLayout* layout, QWidget* widget)
+{
+    if (!layout) return nullptr;
+    if (auto* box = qobject_cast<QBoxLayout*>(layout); box && box->indexOf(widget) >= 0) return box;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QBoxLayout* found = boxHolding(layout->itemAt(i)->layout(), widget)) return found;
+    return nullptr;
+}
+
+// A preview owning its printer and the pages it shows.
+class PrintPreview final : public QPrintPreviewDialog {
+public:
+    PrintPreview(std::unique_ptr<QPrinter> printer, std::shared_ptr<const RecordedPrint> print, QWidget* parent)
+        : QPrintPreviewDialog(printer.get(), parent), printer_(std::move(printer))
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle(QStringLiteral("Aperçu avant impression - ") + print->title);
+        // The pages as recorded, on the screen or on the printer chosen from the preview.
+        connect(this, &QPrintPreviewDialog::paintRequested, this, [print](QPrinter* target) {
+            if (std::unique_ptr<Canvas> canvas = PainterCanvas::on(*target, print->size)) print->replay(*canvas);
+        });
+    }
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+} // namespace
 
 
 const std::vector<Shortcut>& functionKeyShortcuts()
@@ -28,8 +68,8 @@ const std::vector<Shortcut>& functionKeyShortcuts()
     return shortcuts;
 }
 
-FunctionalWindow::FunctionalWindow(const QString& title, const QColor& background, QWidget* parent)
-    : QDialog(parent), tabs_(new QTabWidget(this))
+FunctionalWindow::FunctionalWindow(const QString& title, const QColor& background, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), tabs_(new QTabWidget(this)), dialogs_(dialogs)
 {
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -44,8 +84,22 @@ FunctionalWindow::FunctionalWindow(const QString& title, const QColor& backgroun
     layout->addWidget(tabs_);
 }
 
+FunctionalWindow::~FunctionalWindow() = default;
+
 void FunctionalWindow::finishTabs()
 {
+    addPreviewButtons();
+    const std::pair<QKeySequence, void (FunctionalWindow::*)(QPushButton*)> printKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_F2), &FunctionalWindow::previewPrint},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), &FunctionalWindow::printToPdf},
+    };
+    for (const auto& [sequence, print] : printKeys) {
+        auto* key = new QShortcut(sequence, this);
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this, [this, print] {
+            if (QPushButton* button = shownPrintButton()) (this->*print)(button);
+        });
+    }
     tabs_->addTab(new QWidget, QStringLiteral(" FERMER"));
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         if (!listening_) return;
@@ -106,3 +160,66 @@ void FunctionalWindow::installShortcuts(const std::vector<Shortcut>& shortcuts)
         });
     }
 }
+
+void FunctionalWindow::addPreviewButtons()
+{
+    for (QPushButton* print : tabs_->findChildren<QPushButton*>()) {
+        if (print->text() != PRINT_BUTTON_TEXT) continue;
+        QWidget* tab = print->parentWidget();
+        QBoxLayout* row = boxHolding(tab->layout(), print);
+        Q_ASSERT(row); // every print button stands in a row of buttons
+        if (!row) continue;
+        auto* preview = new QPushButton(PREVIEW_BUTTON_TEXT, tab);
+        preview->setAutoDefault(print->autoDefault());
+        preview->setFocusPolicy(print->focusPolicy());
+        preview->setToolTip(QStringLiteral("Ctrl+F2 ; Ctrl+Maj+F2 : enregistrer en PDF"));
+        row->insertWidget(row->indexOf(print) + 1, preview);
+        setTabOrder(print, preview);
+        connect(preview, &QPushButton::clicked, this, [this, print] { previewPrint(print); });
+    }
+}
+
+QPushButton* FunctionalWindow::shownPrintButton() const
+{
+    QWidget* tab = tabs_->currentWidget();
+    if (!tab) return nullptr;
+    for (QPushButton* button : tab->findChildren<QPushButton*>())
+        if (button->text() == PRINT_BUTTON_TEXT && button->isEnabled() && button->isVisibleTo(tab)) return button;
+    return nullptr;
+}
+
+RecordedPrint FunctionalWindow::recordPrint(QPushButton* printButton)
+{
+    PrintRecorder recorder;
+    PrinterChoice* const printers = std::exchange(printers_, &recorder);
+    printButton->click();
+    printers_ = printers;
+    return recorder.recorded();
+}
+
+void FunctionalWindow::previewPrint(QPushButton* printButton)
+{
+    auto print = std::make_shared<const RecordedPrint>(recordPrint(printButton));
+    if (print->isEmpty()) return;
+    auto* preview = new PrintPreview(jobPrinter(), print, this);
+    if (auto* toolbar = preview->findChild<QToolBar*>()) {
+        toolbar->addSeparator();
+        connect(toolbar->addAction(QStringLiteral("Enregistrer en PDF")), &QAction::triggered, preview,
+                [this, print] { savePrintAsPdf(dialogs_, settings(), *print); });
+    }
+    preview->open();
+}
+
+void FunctionalWindow::printToPdf(QPushButton* printButton)
+{
+    const RecordedPrint print = recordPrint(printButton);
+    if (!print.isEmpty()) savePrintAsPdf(dialogs_, settings(), print);
+}
+
+QSettings& FunctionalWindow::settings()
+{
+    if (!settings_) settings_ = std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Varkel_v20"), QStringLiteral("Varkel_v20"));
+    return *settings_;
+}
+
+void FunctionalWindow::setSettings(std::unique_ptr<QSettings> settings) { settings_ = std::move(settings); }

@@ -5,13 +5,22 @@
 // dispatch table sends to the operation of the current tab.
 
 #include <functional>
+#include <memory>
 #include <vector>
 #include <QDialog>
 #include <QKeySequence>
 
 #include "print/printer_choices.h"
 
+class Dialogs;
+class QPushButton;
+class QSettings;
 class QTabWidget;
+struct RecordedPrint;
+
+// The caption of every print button, and of the preview button set beside each.
+inline const QString PRINT_BUTTON_TEXT = QStringLiteral("(#F2) Imprimer");
+inline const QString PREVIEW_BUTTON_TEXT = QStringLiteral("Aperçu");
 
 // Event numbers of the window shortcuts.
 enum KeyEvent {
@@ -40,11 +49,14 @@ const std::vector<Shortcut>& functionKeyShortcuts();
 class FunctionalWindow : public QDialog {
     Q_OBJECT
 public:
-    FunctionalWindow(const QString& title, const QColor& background, QWidget* parent = nullptr);
+    // `dialogs` asks where the PDF files go and says what became of them.
+    FunctionalWindow(const QString& title, const QColor& background, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~FunctionalWindow() override;
 
     QTabWidget* tabs() const { return tabs_; }
     // Adds the closing tab " FERMER" after the others and starts listening to tab changes;
-    // call once every tab is in.
+    // sets a button "Aperçu" beside every "(#F2) Imprimer" and the keys Ctrl+F2 (preview) and
+    // Ctrl+Shift+F2 (straight to PDF) of the tab shown. Call once every tab is in.
     void finishTabs();
     // Selects a tab, shows the window maximised, prepares the tab exactly as selecting it does
     // (tabSelected), then runs the window's loop until it is closed.
@@ -63,6 +75,21 @@ public:
     PrinterChoice& printers() const { return *printers_; }
     void setPrinterChoice(PrinterChoice* printers) { printers_ = printers ? printers : &dialogPrinters_; }
 
+    // The print button of the tab shown, or null when it prints nothing.
+    QPushButton* shownPrintButton() const;
+    // What `printButton` prints, drawn without printing: its job runs exactly as on F2 (its
+    // checks and messages included) on a recorder. Empty when it printed nothing.
+    RecordedPrint recordPrint(QPushButton* printButton);
+    // "Aperçu", Ctrl+F2: the preview of what the button prints, every page, with zoom, from
+    // which the user prints or writes the PDF file. Opened window-modal; it closes itself.
+    void previewPrint(QPushButton* printButton);
+    // Ctrl+Shift+F2: what the button prints, straight into its PDF file.
+    void printToPdf(QPushButton* printButton);
+    // Where the PDF folder is remembered: the user's settings of the program unless another
+    // store is given here (tests).
+    QSettings& settings();
+    void setSettings(std::unique_ptr<QSettings> settings);
+
 protected:
     // A shortcut was pressed; the current tab is tabs()->currentIndex().
     virtual void keyEvent(int event) = 0;
@@ -77,7 +104,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void addPreviewButtons();
+
     QTabWidget* tabs_;
+    Dialogs& dialogs_;
+    std::unique_ptr<QSettings> settings_;
     DialogPrinterChoice dialogPrinters_{this};
     PrinterChoice* printers_ = &dialogPrinters_;
     bool listening_ = false;

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -18,8 +19,11 @@
 #include "pdf_text.h"
 #include "print/invoice_forms.h"
 #include "print/print_framework.h"
+#include "print/painter_canvas.h"
 #include "print/printer_choices.h"
+#include "print/recorded_print.h"
 #include "print/stock_forms.h"
+#include "recording_canvas.h"
 #include "widgets/screen_fonts.h"
 
 namespace {
@@ -93,6 +97,50 @@ QStringList overprints(const std::vector<PlacedText>& placed)
             if (placed[i].page == placed[j].page && placed[i].box.intersects(placed[j].box))
                 found.append(placed[i].text + QStringLiteral(" / ") + placed[j].text);
     return found;
+}
+
+// Draws on a real canvas and records every call with what the real canvas measured.
+class TeeCanvas final : public Canvas {
+public:
+    TeeCanvas(std::unique_ptr<Canvas> inner, std::shared_ptr<CanvasRecord> record)
+        : inner_(std::move(inner)), recorder_(inner_->width(), inner_->height(), std::move(record))
+    {
+    }
+    int width() const override { return inner_->width(); }
+    int height() const override { return inner_->height(); }
+    void setFont(const PrintFont& font) override { both(&Canvas::setFont, font); }
+    int textWidth(const QString& text) const override { return inner_->textWidth(text); }
+    void drawText(int x, int y, const QString& text, const QColor& front, const QColor& back) override
+    {
+        both(&Canvas::drawText, x, y, text, front, back);
+    }
+    void drawLine(int x1, int y1, int x2, int y2, const QColor& colour) override { both(&Canvas::drawLine, x1, y1, x2, y2, colour); }
+    void fillBox(int x, int y, int w, int h, const QColor& colour) override { both(&Canvas::fillBox, x, y, w, h, colour); }
+    void drawImage(int x, int y, int w, int h, const QImage& image) override { both(&Canvas::drawImage, x, y, w, h, image); }
+    void newPage() override { both(&Canvas::newPage); }
+
+private:
+    template <typename Call, typename... Args>
+    void both(Call call, const Args&... args)
+    {
+        (inner_.get()->*call)(args...);
+        (recorder_.*call)(args...);
+    }
+
+    std::unique_ptr<Canvas> inner_;
+    RecordingCanvas recorder_;
+};
+
+// Every call of a record in words, to compare two records call by call.
+QStringList described(const CanvasRecord& record)
+{
+    QStringList calls;
+    for (const CanvasCall& c : record.calls)
+        calls.append(QStringLiteral("%1 p%2 (%3,%4)-(%5,%6) %7x%8 \"%9\" %10/%11 font %12 %13 %14 image %15x%16")
+                         .arg(c.kind).arg(c.page).arg(c.x).arg(c.y).arg(c.x2).arg(c.y2).arg(c.width).arg(c.height)
+                         .arg(c.text, c.front.name(), c.back.name()).arg(c.font.number).arg(c.font.pixelSize)
+                         .arg(c.font.bold).arg(c.image.width()).arg(c.image.height()));
+    return calls;
 }
 
 class PrintOutputTest : public DataFixture {
@@ -373,4 +421,96 @@ TEST_F(PrintOutputTest, AfterAPrintTheWindowsKeepTheirScreenFonts)
     EXPECT_EQ(screenFont(TITLE_FONT), titleFont);
     const QLabel later(QStringLiteral("Date:"));
     EXPECT_EQ(later.font(), applicationFont);
+}
+
+TEST_F(PrintOutputTest, ThePreviewShowsAndSavesExactlyThePagesThePrintDraws)
+{
+    const StockFormData data = delivery(60);
+    // Printed: straight into a PDF file, every call recorded as it is drawn.
+    const QString printed = pdfPath("printed.pdf");
+    auto printedCalls = std::make_shared<CanvasRecord>();
+    {
+        PdfPrinterChoice pdf(printed);
+        struct Tee final : PrinterChoice {
+            PdfPrinterChoice& pdf;
+            std::shared_ptr<CanvasRecord> record;
+            Tee(PdfPrinterChoice& p, std::shared_ptr<CanvasRecord> r) : pdf(p), record(std::move(r)) {}
+            std::unique_ptr<Canvas> startJob(const QString& title) override
+            {
+                return std::make_unique<TeeCanvas>(pdf.startJob(title), record);
+            }
+        } printers(pdf, printedCalls);
+        printDeliveryForm(env, printers, data);
+    }
+    // Previewed: recorded, then replayed as the preview does on its printer (here a PDF file).
+    PrintRecorder recorder;
+    printDeliveryForm(env, recorder, data);
+    const RecordedPrint& recorded = recorder.recorded();
+    EXPECT_EQ(recorded.title, QStringLiteral("Bon de livraison 61"));
+    ASSERT_EQ(recorded.pages.size(), 2u);
+    const QString previewed = pdfPath("previewed.pdf");
+    auto previewedCalls = std::make_shared<CanvasRecord>();
+    {
+        std::unique_ptr<QPrinter> previewPrinter = jobPrinter(previewed);
+        TeeCanvas canvas(PainterCanvas::on(*previewPrinter, recorded.size), previewedCalls);
+        recorded.replay(canvas);
+    }
+    EXPECT_EQ(described(*previewedCalls), described(*printedCalls));
+    EXPECT_EQ(previewedCalls->pages, 2);
+
+    // "Enregistrer en PDF" writes the recorded pages: the same pages of text as the print.
+    const QString saved = pdfPath("saved.pdf");
+    ASSERT_TRUE(writePdf(recorded, saved));
+    const QStringList printedPages = pdfPages(printed);
+    ASSERT_EQ(printedPages.size(), 2);
+    EXPECT_EQ(pdfPages(previewed), printedPages);
+    EXPECT_EQ(pdfPages(saved), printedPages);
+    EXPECT_EQ(pdfImages(saved), pdfImages(printed));
+}
+
+TEST_F(PrintOutputTest, SavingAsPdfAsksForTheFolderOnceAndNamesTheFileAfterThePrint)
+{
+    PrintRecorder recorder;
+    StockFormData data = delivery(2);
+    printDeliveryForm(env, recorder, data);
+    RecordedPrint print = recorder.recorded();
+    print.title = QStringLiteral("Journal des livraisons 01/11/2026 au 30/11/2026");
+    QSettings settings(pdfPath("settings.ini"), QSettings::IniFormat);
+    const QString folder = pdfPath("pdf");
+    QDir().mkpath(folder);
+    const QString file = folder + QStringLiteral("/Journal des livraisons 01-11-2026 au 30-11-2026.pdf");
+
+    // Cancelling the folder's choice writes nothing and remembers nothing.
+    EXPECT_EQ(savePrintAsPdf(dialogs, settings, print), QString());
+    EXPECT_EQ(dialogs.takeShown(), (std::vector<ShownBox>{{QStringLiteral("folder"), QStringLiteral("Dossier des documents PDF"), {}}}));
+    EXPECT_FALSE(settings.contains(PDF_FOLDER_KEY));
+
+    dialogs.folders = {folder};
+    EXPECT_EQ(savePrintAsPdf(dialogs, settings, print), file);
+    std::vector<ShownBox> shown = dialogs.takeShown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, QStringLiteral("Document enregistré dans « %1 ».").arg(file));
+    EXPECT_EQ(pdfPages(file).size(), 1);
+
+    // Remembered: the next one goes there without a question, but an existing file is only
+    // replaced once the user agrees.
+    QFile::resize(file, 10);
+    EXPECT_EQ(savePrintAsPdf(dialogs, settings, print), QString());
+    EXPECT_EQ(dialogs.takeShown().front().kind, QStringLiteral("yesno"));
+    EXPECT_EQ(QFileInfo(file).size(), 10);
+    dialogs.answers = {Dialogs::Answer::Yes};
+    EXPECT_EQ(savePrintAsPdf(dialogs, settings, print), file);
+    EXPECT_EQ(dialogs.takeShown().size(), 2u);
+    EXPECT_EQ(pdfPages(file).size(), 1);
+
+    // A file that cannot be written is said, and the folder is asked for again next time.
+    print.title = QStringLiteral("Facture 12");
+    QDir().mkpath(folder + QStringLiteral("/Facture 12.pdf"));
+    dialogs.answers = {Dialogs::Answer::Yes};
+    EXPECT_EQ(savePrintAsPdf(dialogs, settings, print), QString());
+    shown = dialogs.takeShown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], (ShownBox{QStringLiteral("message"), QStringLiteral("Erreur"),
+                                  QStringLiteral("Impossible d'écrire le fichier « %1/Facture 12.pdf » ! ").arg(folder)}));
+    EXPECT_FALSE(settings.contains(PDF_FOLDER_KEY));
 }
