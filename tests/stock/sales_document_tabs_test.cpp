@@ -3,8 +3,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QBoxLayout>
 #include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "stock/invoice_tab.h"
@@ -187,3 +193,152 @@ TEST_F(SalesDocumentTabsTest, TypingInTheProformaFillsThePickListAndAClickTakesT
 }
 
 } // namespace
+
+namespace {
+
+// The invoice tab showing invoice 1 of BATIR PLUS: 3 CIMENT 50KG at 980.00.
+class DocumentPrintTest : public SalesDocumentTabsTest {
+protected:
+    DocumentPrintTest()
+    {
+        auto settings = std::make_unique<QSettings>(dir.filePath(u"settings.ini"_s), QSettings::IniFormat);
+        settings->setValue(u"impression/dossierPdf"_s, dir.path());
+        window.setSettings(std::move(settings));
+    }
+    void showInvoice()
+    {
+        open(StockWindow::TAB_INVOICE);
+        InvoiceTab* tab = window.invoiceTab();
+        tab->apply([&] {
+            tab->form.client = u"BATIR PLUS"_s;
+            showInvoiceClient(env, tab->form);
+            tab->form.designation = u"CIMENT 50KG"_s;
+            tab->form.quantity = u"3"_s;
+            tab->form.unitPrice = u"980"_s;
+            validateInvoiceLine(env, tab->form);
+        });
+        ASSERT_TRUE(dialogs.takeShown().empty());
+    }
+    QPrintPreviewDialog* shownPreview() const
+    {
+        QApplication::processEvents();
+        for (QPrintPreviewDialog* preview : window.findChildren<QPrintPreviewDialog*>())
+            if (preview->isVisible()) return preview;
+        return nullptr;
+    }
+    static int pageCount(QPrintPreviewDialog* preview) { return preview->findChild<QPrintPreviewWidget*>()->pageCount(); }
+    // Closes the preview; the window is the active one again, as on a desktop.
+    void closePreview(QPrintPreviewDialog* preview)
+    {
+        preview->close();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+} // namespace
+
+TEST_F(DocumentPrintTest, EveryPrintButtonHasItsPreviewButtonBesideIt)
+{
+    const QList<QPushButton*> all = window.findChildren<QPushButton*>();
+    int printButtons = 0;
+    for (QPushButton* print : all) {
+        if (print->text() != PRINT_BUTTON_TEXT) continue;
+        ++printButtons;
+        // The widget right after the print button in its row.
+        QWidget* next = nullptr;
+        for (QBoxLayout* box : print->parentWidget()->findChildren<QBoxLayout*>())
+            if (const int index = box->indexOf(print); index >= 0) next = box->itemAt(index + 1)->widget();
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(qobject_cast<QPushButton*>(next)->text(), PREVIEW_BUTTON_TEXT);
+    }
+    EXPECT_EQ(printButtons, 8);
+}
+
+TEST_F(DocumentPrintTest, PreviewAndPdfShowAndWriteWhatF2PrintsWithoutPrinting)
+{
+    showInvoice();
+    InvoiceTab* tab = window.invoiceTab();
+    const auto previewButton = [tab] {
+        for (QPushButton* button : tab->findChildren<QPushButton*>())
+            if (button->text() == PREVIEW_BUTTON_TEXT) return button;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    ASSERT_NE(previewButton(), nullptr);
+
+    // "Aperçu", then Ctrl+F2: the preview of the invoice's one page; nothing goes to the printer.
+    for (const bool byKey : {false, true}) {
+        if (byKey)
+            press(Qt::Key_F2, Qt::ControlModifier);
+        else
+            QTest::mouseClick(previewButton(), Qt::LeftButton);
+        QPrintPreviewDialog* preview = shownPreview();
+        ASSERT_NE(preview, nullptr) << byKey;
+        EXPECT_EQ(preview->windowTitle(), u"Aperçu avant impression - Facture 1"_s);
+        EXPECT_EQ(pageCount(preview), 1);
+        closePreview(preview);
+    }
+    EXPECT_EQ(printers.asked, 0);
+
+    // Ctrl+Shift+F2: straight into "Facture 1.pdf" in the remembered folder.
+    const QString file = dir.filePath(u"Facture 1.pdf"_s);
+    press(Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(QFileInfo(file).size() > 0);
+    EXPECT_EQ(dialogs.takeShown(), (std::vector<ShownBox>{{u"message"_s, u"Enregistrer en PDF"_s,
+                                                           u"Document enregistré dans « %1 »."_s.arg(file)}}));
+    EXPECT_EQ(shownPreview(), nullptr);
+
+    // The preview's "Enregistrer en PDF" writes the same file (replaced once the user agrees).
+    QTest::mouseClick(previewButton(), Qt::LeftButton);
+    QPrintPreviewDialog* preview = shownPreview();
+    ASSERT_NE(preview, nullptr);
+    QAction* save = nullptr;
+    for (QAction* action : preview->findChild<QToolBar*>()->actions())
+        if (action->text() == u"Enregistrer en PDF"_s) save = action;
+    ASSERT_NE(save, nullptr);
+    QFile::resize(file, 1);
+    dialogs.answers = {Dialogs::Answer::Yes};
+    save->trigger();
+    EXPECT_GT(QFileInfo(file).size(), 1);
+    EXPECT_EQ(dialogs.takeShown().size(), 2u);
+    closePreview(preview);
+
+    // Nothing to print: the print's own message, and no preview.
+    tab->apply([&] { newInvoice(env, tab->form); });
+    press(Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.takeShown().size(), 1u);
+    EXPECT_EQ(shownPreview(), nullptr);
+}
+
+TEST_F(DocumentPrintTest, TheProformaBecomesTheInvoiceShownAndADeliveryIsTakenIntoIt)
+{
+    open(StockWindow::TAB_PROFORMA);
+    ProformaTab* proforma = window.proformaTab();
+    proforma->apply([&] {
+        proforma->form.client = u"BATIR PLUS"_s;
+        showProformaClient(env, proforma->form);
+        proforma->form.designation = u"CIMENT 50KG"_s;
+        proforma->form.quantity = u"3"_s;
+        proforma->form.unitPrice = u"980"_s;
+        validateProformaLine(env, proforma->form);
+    });
+    dialogs.takeShown();
+    dialogs.answers = {Dialogs::Answer::Yes};
+    QTest::mouseClick(proforma->transformButton, Qt::LeftButton);
+    EXPECT_EQ(window.tabs()->currentIndex(), StockWindow::TAB_INVOICE);
+    InvoiceTab* invoice = window.invoiceTab();
+    EXPECT_EQ(invoice->number->text(), u"1"_s);
+    EXPECT_EQ(invoice->client->currentText(), u"BATIR PLUS"_s);
+    EXPECT_EQ(invoice->lines->topLevelItemCount(), 1);
+    EXPECT_EQ(invoiceLines(), Rows({{u"1"_s, u"2"_s, u"SAC"_s, u"300"_s, u"98000"_s, u"294000"_s}}));
+
+    // Delivery 5 of BATIR PLUS: 2 more bags at the same price.
+    for (const QVariantList& row : {QVariantList{1, u"SAC"_s, 200, 98000}, QVariantList{9999, QString(), 0, 0}})
+        exec(DB_BL, u"insert into fBL (Numdoc,DateDoc,DateNum,CodeCF,CodeProd,Um,Qte,Pu,Mnt) values (5,'01/03/2026',0,2,?,?,?,?,0)"_s, row);
+    dialogs.takeShown();
+    dialogs.inputs = {u"5"_s};
+    QTest::mouseClick(invoice->takeDeliveryButton, Qt::LeftButton);
+    EXPECT_EQ(dialogs.takeShown().size(), 1u); // the number asked for, nothing refused
+    EXPECT_EQ(invoiceLines(), Rows({{u"1"_s, u"2"_s, u"SAC"_s, u"500"_s, u"98000"_s, u"490000"_s}}));
+    EXPECT_EQ(invoice->lines->topLevelItem(0)->text(3).trimmed(), u"5.00"_s);
+}
