@@ -145,9 +145,9 @@ void SalesDocumentTab::build(QWidget* client, QWidget* product, QLineEdit* amoun
     if (amount) addField(line, QStringLiteral("Montant:"), amount);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {printButton, cancelButton, deleteButton, newButton, validateButton}) buttons->addWidget(button);
+    for (QPushButton* button : {printButton, cancelButton, deleteButton, newButton, validateButton, documentButton})
+        buttons->addWidget(button);
     buttons->addStretch(1);
-    buttons->addWidget(documentButton);
 
     setupList(lines,
               {{QStringLiteral("Code"), 80}, {QStringLiteral(" Désignation"), 280}, {QStringLiteral("U.M. "), 70},

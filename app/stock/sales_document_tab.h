@@ -73,7 +73,7 @@ protected:
     SalesDocumentTab(InvoiceKind kind, const QString& titleText, const QColor& listColour, QWidget* parent);
     // Lays the tab out around the fields of the document kind. `client` and `product` are
     // editable combo boxes or line edits; `amount` and `pickList` may be null. `documentButton`
-    // (the tab's own: a document from another one) ends the row of buttons.
+    // (the tab's own: a document from another one) follows the other buttons.
     void build(QWidget* client, QWidget* product, QLineEdit* amount, QListWidget* pickList, QPushButton* documentButton);
 
     void pullForm() override;

@@ -207,6 +207,7 @@ void FunctionalWindow::previewPrint(QPushButton* printButton)
         connect(toolbar->addAction(QStringLiteral("Enregistrer en PDF")), &QAction::triggered, preview,
                 [this, print] { savePrintAsPdf(dialogs_, settings(), *print); });
     }
+    preview->resize(screen()->availableGeometry().size() * 0.9);
     preview->open();
 }
 
