@@ -60,14 +60,23 @@ ReportLayout treasuryJournalLayout(const QString& title, const QString& from, co
     return layout;
 }
 
+// A journal's job title with the period it lists ("Journal des livraisons 01/11/2026 au
+// 30/11/2026"), so that its PDF file tells one month from another.
+QString withPeriod(const QString& journal, const Period& listed)
+{
+    if (listed.from.isEmpty() || listed.to.isEmpty()) return journal;
+    return QStringLiteral("%1 %2 au %3").arg(journal, listed.from, listed.to);
+}
+
 } // namespace
 
 void printDocumentJournal(Env& env, PrinterChoice& printers, DocumentJournal journal, const DocumentJournalForm& form)
 {
     PrintJob job;
-    job.title = journal == DocumentJournal::Receptions   ? QStringLiteral("Journal des réceptions")
-                : journal == DocumentJournal::Deliveries ? QStringLiteral("Journal des livraisons")
-                                                         : QStringLiteral("Journal des factures");
+    job.title = withPeriod(journal == DocumentJournal::Receptions   ? QStringLiteral("Journal des réceptions")
+                           : journal == DocumentJournal::Deliveries ? QStringLiteral("Journal des livraisons")
+                                                                    : QStringLiteral("Journal des factures"),
+                           form.listed);
     job.isEmpty = form.list.isEmpty();
     job.drawPages = [&](Printout& p) { printReport(p, documentJournalLayout(journal, form.listed.from, form.listed.to), form.list.rows); };
     runPrintJob(env, printers, job);
@@ -77,7 +86,7 @@ void printTreasuryJournal(Env& env, PrinterChoice& printers, TreasuryBook book, 
 {
     const bool cash = book == TreasuryBook::Cash;
     PrintJob job;
-    job.title = cash ? QStringLiteral("Journal de caisse") : QStringLiteral("Journal de banque");
+    job.title = withPeriod(cash ? QStringLiteral("Journal de caisse") : QStringLiteral("Journal de banque"), form.listed);
     job.isEmpty = form.list.isEmpty();
     job.drawPages = [&](Printout& p) {
         ReportLayout layout =
@@ -94,7 +103,7 @@ void printTreasuryJournal(Env& env, PrinterChoice& printers, TreasuryBook book, 
 void printCashPaymentJournal(Env& env, PrinterChoice& printers, const CashPaymentJournalForm& form)
 {
     PrintJob job;
-    job.title = QStringLiteral("Journal des versements espèce");
+    job.title = withPeriod(QStringLiteral("Journal des versements espèce"), form.listed);
     job.isEmpty = form.list.isEmpty();
     job.drawPages = [&](Printout& p) {
         ReportLayout layout = treasuryJournalLayout(QStringLiteral("JOURNAL DES VERSEMENTS ESPECE"), form.listed.from, form.listed.to,

@@ -53,6 +53,8 @@ TEST_F(JournalPrintoutTest, DocumentJournalPrintsItsHeaderRowsAndTotalUnderAGrid
     form.list.append({QString(), QString(), QString(), QString(), u"TOTAL HT    "_s, u"8 500.00"_s, QString()});
     printDocumentJournal(env, printers, DocumentJournal::Deliveries, form);
     ASSERT_EQ(printers.jobs.size(), 1u);
+    // Named with its period: the name of its PDF file.
+    EXPECT_EQ(printers.titles, std::vector<QString>{u"Journal des livraisons 01/03/2026 au 31/03/2026"_s});
     const CanvasRecord& record = printers.last();
     EXPECT_EQ(record.pages, 1);
 
