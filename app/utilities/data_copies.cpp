@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "store/data_folder.h"
 #include "store/store.h"
 
 namespace {
@@ -47,9 +48,41 @@ QString missingFile(const QString& folder)
     return {};
 }
 
-QString damaged(const QString& name, const QString& fault)
+// The first table of the file's schema that the database file at PATH lacks ("" when none).
+QString missingTable(const QString& path, DbNumber db)
 {
-    return QStringLiteral("le fichier %1 est endommagé (%2)").arg(name, fault);
+    const Connection file(path, SQLITE_OPEN_READONLY);
+    if (!file.isOpen()) return schemaTables(db).value(0);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(file.get(), "select 1 from sqlite_master where type='table' and name=? collate nocase", -1,
+                           &statement, nullptr)
+        != SQLITE_OK)
+        return schemaTables(db).value(0);
+    QString missing;
+    for (const QString& table : schemaTables(db)) {
+        const QByteArray name = table.toUtf8();
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) != SQLITE_ROW) {
+            missing = table;
+            break;
+        }
+    }
+    sqlite3_finalize(statement);
+    return missing;
+}
+
+// Why the copy of FILE in FOLDER cannot stand for its namesake in Data ("" when it can): a
+// fault of the integrity check, or a table missing (an empty file passes that check).
+QString faultOfCopy(const QString& folder, const DatabaseFile& file)
+{
+    const QString name = fileNameOf(file);
+    const QString path = QDir(folder).filePath(name);
+    const QString fault = checkDatabaseFile(path);
+    if (!fault.isEmpty()) return QStringLiteral("le fichier %1 est endommagé (%2)").arg(name, fault);
+    const QString table = missingTable(path, file.number);
+    if (!table.isEmpty()) return QStringLiteral("le fichier %1 ne contient pas la table %2").arg(name, table);
+    return {};
 }
 
 // Copies the nineteen files of SOURCE into DESTINATION, each checked as soon as it is made;
@@ -64,8 +97,8 @@ QString copyAndCheck(const QString& source, const QString& destination, const st
         const QString copy = QDir(destination).filePath(name);
         const QString failure = copyDatabaseFile(QDir(source).filePath(name), copy);
         if (!failure.isEmpty()) return failure;
-        const QString fault = checkDatabaseFile(copy);
-        if (!fault.isEmpty()) return damaged(name, fault);
+        const QString fault = faultOfCopy(destination, file);
+        if (!fault.isEmpty()) return fault;
         if (fileDone) fileDone(++done);
     }
     return {};
@@ -147,8 +180,8 @@ QString checkDataCopy(const QString& folder)
     const QString missing = missingFile(folder);
     if (!missing.isEmpty()) return missing;
     for (const DatabaseFile& file : databaseFiles()) {
-        const QString fault = checkDatabaseFile(QDir(folder).filePath(fileNameOf(file)));
-        if (!fault.isEmpty()) return damaged(fileNameOf(file), fault);
+        const QString fault = faultOfCopy(folder, file);
+        if (!fault.isEmpty()) return fault;
     }
     return {};
 }

@@ -2,8 +2,9 @@
 // Copies of the Data folder: backups, the copy made before an initialisation, the year's
 // archive, and the data put back by a restore. A live database file is never copied byte by
 // byte: each file goes through SQLite's online backup into a folder of its own, every copy is
-// checked (all nineteen files, each passing the integrity check), and only a complete, checked
-// copy is renamed to its final name. The lock file of the Data folder is never copied.
+// checked (all nineteen files, each passing the integrity check and holding its tables), and
+// only a complete, checked copy is renamed to its final name. The lock file of the Data folder
+// is never copied.
 //
 // Every function returns an empty text on success, otherwise the reason of the failure in
 // French, ready to follow "La sauvegarde a échoué : " and the like.
@@ -21,7 +22,8 @@ QString backupsFolder(const Store& store);
 QString copyDatabaseFile(const QString& source, const QString& destination);
 // The first fault SQLite's integrity check finds in a database file ("" when it is sound).
 QString checkDatabaseFile(const QString& path);
-// Checks a copy of the Data folder: the nineteen files present and each of them sound.
+// Checks a copy of the Data folder: the nineteen files present, each of them sound and holding
+// its tables.
 QString checkDataCopy(const QString& folder);
 
 // Makes a checked copy of every database file of the open store in DESTINATION/INNER (INNER
