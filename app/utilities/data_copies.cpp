@@ -48,41 +48,12 @@ QString missingFile(const QString& folder)
     return {};
 }
 
-// The first table of the file's schema that the database file at PATH lacks ("" when none).
-QString missingTable(const QString& path, DbNumber db)
-{
-    const Connection file(path, SQLITE_OPEN_READONLY);
-    if (!file.isOpen()) return schemaTables(db).value(0);
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(file.get(), "select 1 from sqlite_master where type='table' and name=? collate nocase", -1,
-                           &statement, nullptr)
-        != SQLITE_OK)
-        return schemaTables(db).value(0);
-    QString missing;
-    for (const QString& table : schemaTables(db)) {
-        const QByteArray name = table.toUtf8();
-        sqlite3_reset(statement);
-        sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(statement) != SQLITE_ROW) {
-            missing = table;
-            break;
-        }
-    }
-    sqlite3_finalize(statement);
-    return missing;
-}
-
-// Why the copy of FILE in FOLDER cannot stand for its namesake in Data ("" when it can): a
-// fault of the integrity check, or a table missing (an empty file passes that check).
+// Why the copy of FILE in FOLDER cannot stand for its namesake in Data ("" when it can).
 QString faultOfCopy(const QString& folder, const DatabaseFile& file)
 {
     const QString name = fileNameOf(file);
-    const QString path = QDir(folder).filePath(name);
-    const QString fault = checkDatabaseFile(path);
-    if (!fault.isEmpty()) return QStringLiteral("le fichier %1 est endommagé (%2)").arg(name, fault);
-    const QString table = missingTable(path, file.number);
-    if (!table.isEmpty()) return QStringLiteral("le fichier %1 ne contient pas la table %2").arg(name, table);
-    return {};
+    const QString fault = checkDatabaseFile(QDir(folder).filePath(name), file.number);
+    return fault.isEmpty() ? QString() : QStringLiteral("le fichier %1 est endommagé (%2)").arg(name, fault);
 }
 
 // Copies the nineteen files of SOURCE into DESTINATION, each checked as soon as it is made;
@@ -157,7 +128,7 @@ QString copyDatabaseFile(const QString& source, const QString& destination)
     return {};
 }
 
-QString checkDatabaseFile(const QString& path)
+QString checkDatabaseFile(const QString& path, DbNumber number)
 {
     const Connection db(path, SQLITE_OPEN_READONLY);
     if (!db.isOpen()) return db.failure();
@@ -170,6 +141,23 @@ QString checkDatabaseFile(const QString& path)
         if (verdict != u"ok") fault = verdict;
     } else {
         fault = db.message();
+    }
+    sqlite3_finalize(statement);
+    if (!fault.isEmpty()) return fault;
+
+    // An empty file passes the integrity check: its tables must be there too.
+    if (sqlite3_prepare_v2(db.get(), "select 1 from sqlite_master where type='table' and name=? collate nocase", -1,
+                           &statement, nullptr)
+        != SQLITE_OK)
+        return db.message();
+    for (const QString& table : schemaTables(number)) {
+        const QByteArray name = table.toUtf8();
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) != SQLITE_ROW) {
+            fault = QStringLiteral("table %1 manquante").arg(table);
+            break;
+        }
     }
     sqlite3_finalize(statement);
     return fault;

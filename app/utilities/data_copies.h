@@ -13,15 +13,17 @@
 #include <QString>
 #include <QTemporaryDir>
 
-class Store;
+#include "store/store.h"
+
 
 // The folder beside "Data" that holds the backups ("sauvegardes").
 QString backupsFolder(const Store& store);
 
 // Copies one database file with the online backup (the source may be open elsewhere).
 QString copyDatabaseFile(const QString& source, const QString& destination);
-// The first fault SQLite's integrity check finds in a database file ("" when it is sound).
-QString checkDatabaseFile(const QString& path);
+// The first fault of the database file at PATH holding file NUMBER ("" when it is sound): what
+// SQLite's integrity check finds, or a table of the file missing.
+QString checkDatabaseFile(const QString& path, DbNumber number);
 // Checks a copy of the Data folder: the nineteen files present, each of them sound and holding
 // its tables.
 QString checkDataCopy(const QString& folder);

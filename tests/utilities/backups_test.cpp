@@ -219,7 +219,7 @@ TEST_F(BackupTest, ABackupWithAMissingDamagedOrEmptyFileIsNotRestoredAndTheDataS
         {u"13032026"_s, [](const QString& copy) { QFile::remove(copy + u"/bank.db"_s); }, u"le fichier bank.db manque"_s},
         {u"12032026"_s, [](const QString& copy) { damage(copy + u"/prod.db"_s); }, u"le fichier prod.db est endommagé"_s},
         {u"11032026"_s, [](const QString& copy) { QFile(copy + u"/CF.db"_s).resize(0); },
-         u"le fichier CF.db ne contient pas la table fCF"_s},
+         u"le fichier CF.db est endommagé (table fCF manquante)"_s},
     };
     for (const auto& c : cases) {
         backupDatabase(env, form);
