@@ -247,4 +247,46 @@ TEST_F(BackupTest, ABackupWithAMissingDamagedOrEmptyFileIsNotRestoredAndTheDataS
     EXPECT_EQ(entries(folder()), (QStringList{u"Data"_s, u"sauvegardes"_s}));
 }
 
+// Once the files are being swapped, a failure puts every one of them back and the program goes
+// on with the data it had: a staged file gone before its turn (a move that fails), or one that
+// is no database (the data cannot be opened).
+TEST_F(BackupTest, ARestoreThatFailsWhileSwappingTheFilesPutsEveryFileBack)
+{
+    backupDatabase(env, form);
+    addProduct(2, u"CIMENTERIE"_s, u"CIMENT 25KG"_s, u"SAC"_s, 0, 45000, 52000);
+    const Rows data = everything();
+    const QStringList dataFiles = entries(path(u"Data"_s));
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> spoil;
+        QString failure;
+    } cases[] = {
+        {"a staged file gone", [](const QString& staged) { QFile::remove(staged + u"/Param.db"_s); },
+         u"impossible de déplacer "_s},
+        {"a staged file that is no database",
+         [](const QString& staged) {
+             QFile file(staged + u"/Param.db"_s);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write(QByteArray(4096, 'x'));
+         },
+         u"ouverture de Data/Param.db impossible"_s},
+    };
+    for (const auto& c : cases) {
+        StagedData restored(store, QDir(backups()).filePath(u"14032026"_s));
+        ASSERT_EQ(restored.failure(), QString()) << c.name;
+        const QStringList staging = entries(folder()).filter(u".restauration-"_s);
+        ASSERT_EQ(staging.size(), 1) << c.name;
+        c.spoil(path(staging[0]));
+        const QString kept = QDir(backups()).filePath(u"gardees"_s);
+
+        const QString failure = restored.putInPlace(store, kept);
+
+        EXPECT_TRUE(failure.startsWith(c.failure)) << c.name << ": " << failure.toStdString();
+        EXPECT_TRUE(store.isOpen()) << c.name;
+        EXPECT_EQ(everything(), data) << c.name;
+        EXPECT_EQ(entries(path(u"Data"_s)), dataFiles) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(kept)) << c.name;
+    }
+}
+
 } // namespace
