@@ -15,7 +15,6 @@
 
 #include "store/store.h"
 
-
 // The folder beside "Data" that holds the backups ("sauvegardes").
 QString backupsFolder(const Store& store);
 
