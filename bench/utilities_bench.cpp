@@ -3,6 +3,7 @@
 //   utilities_bench [FOLDER]
 // FOLDER is a folder made by `makedata FOLDER --scale N`; its Data is copied first, so the
 // closing never touches it. Without FOLDER, 100000 documents are generated the same way.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -110,22 +111,42 @@ int main(int argc, char** argv)
         return QString();
     });
 
+    // The longest stretch without a move of the bar, in time and in processor time, and the
+    // values it went between: where the user would wait on a still bar.
     ClosingForm closing;
     int moves = 0;
     double longest = 0;
-    Timer::time_point lastMove = Timer::now();
+    double longestCpu = 0;
+    int stillAt = 0;
+    int movedTo = 0;
+    int lastValue = 0;
+    Timer::time_point lastMove;
+    std::clock_t lastCpu = 0;
     closing.progress.onChange = [&] {
         ++moves;
-        longest = std::max(longest, secondsSince(lastMove));
+        const double still = secondsSince(lastMove);
+        if (still > longest) {
+            longest = still;
+            stillAt = lastValue;
+            movedTo = closing.progress.value;
+        }
+        longestCpu = std::max(longestCpu, cpuSecondsSince(lastCpu));
+        lastValue = closing.progress.value;
         lastMove = Timer::now();
+        lastCpu = std::clock();
     };
     bool closed = false;
     timed("year-end closing", [&] {
+        lastMove = Timer::now();
+        lastCpu = std::clock();
         closed = closeFinancialYear(env, closing);
-        return QStringLiteral("  %1; the bar moved %2 times, at most %3 s apart")
+        return QStringLiteral("  %1; the bar moved %2 times, at most %3 s apart (processor %4 s), longest from %5 to %6")
             .arg(closed ? QStringLiteral("closed") : QStringLiteral("NOT closed"))
             .arg(moves)
-            .arg(longest, 0, 'f', 2);
+            .arg(longest, 0, 'f', 2)
+            .arg(longestCpu, 0, 'f', 2)
+            .arg(stillAt)
+            .arg(movedTo);
     });
     return closed ? 0 : 1;
 }

@@ -106,6 +106,8 @@ void JournalsWindow::bindTreasuryTab(TreasuryJournalTab* tab, Tab index)
     const WindowDispatch::Action print = [this, tab] { tab->apply([&] { printTreasuryJournal(env_, printers(), tab->book, tab->form); }); };
     bindShowAndPrint(index, tab, {tab->from, tab->to}, run(cash ? showCashJournal : showBankJournal), print);
     const WindowDispatch::Action refresh = run(cash ? refreshJournalCashFields : refreshJournalBankFields);
+    const WindowDispatch::Action changeOpening = run(cash ? changeJournalCashOpeningBalance : changeJournalBankOpeningBalance);
+    connect(tab->changeOpeningButton, &QPushButton::clicked, this, [changeOpening] { changeOpening(); });
     dispatch_.setTabInitialisation(index, [tab, refresh] {
         refresh();
         tab->from->setFocus(Qt::TabFocusReason);

@@ -8,6 +8,7 @@
 #include "common/env.h"
 #include "common/period.h"
 #include "common/values.h"
+#include "treasury/books.h"
 #include "treasury/positions.h"
 
 namespace {
@@ -201,6 +202,16 @@ void showBankJournal(Env& env, TreasuryJournalForm& form) { showTreasuryJournal(
 void refreshJournalCashFields(Env& env, TreasuryJournalForm& form) { refreshPosition(env, TreasuryBook::Cash, form); }
 
 void refreshJournalBankFields(Env& env, TreasuryJournalForm& form) { refreshPosition(env, TreasuryBook::Bank, form); }
+
+void changeJournalCashOpeningBalance(Env& env, TreasuryJournalForm& form)
+{
+    if (storeCashOpeningBalance(env, form.openingBalance)) refreshJournalCashFields(env, form);
+}
+
+void changeJournalBankOpeningBalance(Env& env, TreasuryJournalForm& form)
+{
+    if (storeBankOpeningBalance(env, form.openingBalance)) refreshJournalBankFields(env, form);
+}
 
 void showCashPaymentJournal(Env& env, CashPaymentJournalForm& form)
 {

@@ -39,6 +39,12 @@ void showBankJournal(Env& env, TreasuryJournalForm& form);
 void refreshJournalCashFields(Env& env, TreasuryJournalForm& form);
 void refreshJournalBankFields(Env& env, TreasuryJournalForm& form);
 
+// "Modifier le solde initial": stores the typed "Solde initial:" as the opening balance of the
+// till (or the account) and shows the position again; an entry that is no amount is refused and
+// stays as typed.
+void changeJournalCashOpeningBalance(Env& env, TreasuryJournalForm& form);
+void changeJournalBankOpeningBalance(Env& env, TreasuryJournalForm& form);
+
 // The journal tab of everything paid or received in cash.
 struct CashPaymentJournalForm {
     QString from, to;

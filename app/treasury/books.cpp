@@ -186,25 +186,29 @@ void showAll(Env& env, const BookRules& r, BookForm& form)
         form.list.clear();
 }
 
-void saveOpeningBalance(Env& env, const BookRules& r, BookForm& form)
+// Stores `typed` as the book's opening balance, whatever the value stored before: the year-end
+// closing and the user both replace it. False, after its message, when it is no amount.
+bool storeOpeningBalance(Env& env, const BookRules& r, const QString& typed)
 {
-    const TypedAmount opening = parseTypedAmount(form.opening);
+    const TypedAmount opening = parseTypedAmount(typed);
     if (!opening.ok()) {
         env.dialogs.message(ERROR_TITLE, opening.status == TypedAmount::TooLarge ? AMOUNT_TOO_LARGE
                                                                                  : QStringLiteral("Solde initial incorrect !"));
-        return;
+        return false;
     }
     const QueryResult row = env.store.queryChecked(DB_SITRES, QStringLiteral("Select * from fSitres"));
-    if (!row.ok) return;
-    // Whatever the stored value: the year-end closing and the user both replace it.
-    const bool stored =
-        row.isEmpty()
-            ? env.store.updateChecked(DB_SITRES, QStringLiteral("Insert into fSitres (sicaisse,sibank) values (?,?)"),
-                                      r.db == DB_CAISSE ? QVariantList{opening.value.cents(), 0}
-                                                        : QVariantList{0, opening.value.cents()})
-            : env.store.updateChecked(DB_SITRES, QStringLiteral("Update fSitres set %1=?").arg(r.openingColumn),
-                                      {opening.value.cents()});
-    if (stored) showPosition(env, r, form, true);
+    if (!row.ok) return false;
+    return row.isEmpty()
+               ? env.store.updateChecked(DB_SITRES, QStringLiteral("Insert into fSitres (sicaisse,sibank) values (?,?)"),
+                                         r.db == DB_CAISSE ? QVariantList{opening.value.cents(), 0}
+                                                           : QVariantList{0, opening.value.cents()})
+               : env.store.updateChecked(DB_SITRES, QStringLiteral("Update fSitres set %1=?").arg(r.openingColumn),
+                                         {opening.value.cents()});
+}
+
+void saveOpeningBalance(Env& env, const BookRules& r, BookForm& form)
+{
+    if (storeOpeningBalance(env, r, form.opening)) showPosition(env, r, form, true);
 }
 
 void selectRow(BookForm& form, int row)
@@ -229,6 +233,7 @@ void listCashOperations(Env& env, BookForm& form) { list(env, CASH, form); }
 void showAllCashOperations(Env& env, BookForm& form) { showAll(env, CASH, form); }
 void saveCashOpeningBalance(Env& env, BookForm& form) { saveOpeningBalance(env, CASH, form); }
 void refreshCashBalances(Env& env, BookForm& form) { showPosition(env, CASH, form, true); }
+bool storeCashOpeningBalance(Env& env, const QString& typed) { return storeOpeningBalance(env, CASH, typed); }
 void selectCashListRow(Env&, BookForm& form, int row) { selectRow(form, row); }
 
 void newBankOperation(Env& env, BookForm& form) { newOperation(env, BANK, form); }
@@ -239,6 +244,7 @@ void listBankOperations(Env& env, BookForm& form) { list(env, BANK, form); }
 void showAllBankOperations(Env& env, BookForm& form) { showAll(env, BANK, form); }
 void saveBankOpeningBalance(Env& env, BookForm& form) { saveOpeningBalance(env, BANK, form); }
 void refreshBankBalances(Env& env, BookForm& form) { showPosition(env, BANK, form, true); }
+bool storeBankOpeningBalance(Env& env, const QString& typed) { return storeOpeningBalance(env, BANK, typed); }
 void selectBankListRow(Env&, BookForm& form, int row) { selectRow(form, row); }
 
 const BookOperations CASH_BOOK_OPERATIONS{newCashOperation,      loadCashOperation,      saveCashOperation,

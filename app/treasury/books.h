@@ -69,6 +69,11 @@ void saveBankOpeningBalance(Env& env, BookForm& form);
 void refreshBankBalances(Env& env, BookForm& form);
 void selectBankListRow(Env& env, BookForm& form, int row);
 
+// Stores a typed opening balance of the till or the account; false, after its message, when it
+// is no amount.
+bool storeCashOpeningBalance(Env& env, const QString& typed);
+bool storeBankOpeningBalance(Env& env, const QString& typed);
+
 // Every operation of one book, for the code that handles both alike.
 struct BookOperations {
     using Operation = void (*)(Env&, BookForm&);

@@ -139,16 +139,13 @@ bool isAcceptedMode(const QString& mode)
            || mode.startsWith(QStringLiteral("VIREMENT"));
 }
 
-// The code of the named client-supplier; a new name is created with the particulars typed on
-// the form. Empty when the statement failed.
-QString clientSupplierCode(Env& env, const PaymentForm& form, bool& created)
+// A name not in fCF becomes a client-supplier with the particulars typed on the form. Its code,
+// empty when the statement failed.
+QString createClientSupplier(Env& env, const PaymentForm& form)
 {
-    created = false;
-    const QueryResult found = env.store.queryChecked(DB_CF, QStringLiteral("SELECT * FROM fCF where CF=?"), {form.name});
-    if (!found.ok) return {};
-    if (!found.isEmpty()) return found.first(CS_CODE);
     const QString code = nextClientSupplierCode(env);
-    created = env.store.updateChecked(
+    if (code.isEmpty()) return {};
+    const bool created = env.store.updateChecked(
         DB_CF, QStringLiteral("insert into fCF (CodeCF,CF,ad,tel,rc,mf,art,nis,si,typecf) values (?,?,?,?,?,?,?,?,?,?)"),
         {code, form.name, form.address, form.telephone, form.tradeRegister, form.taxIdentification, form.taxArticle,
          form.statisticalNumber, 0, form.relation});
@@ -173,12 +170,23 @@ void save(Env& env, const PaymentRules& r, PaymentForm& form)
     if (form.mode.isEmpty()) return refuse(QStringLiteral("Indiquez le mode d'encaissement !"));
     if (!isAcceptedMode(form.mode)) return refuse(QStringLiteral("Mode de payement incorrect !"));
 
+    // A name typed wrong would open a new account and leave the payment out of the right one:
+    // a new client-supplier is created only when the user says so.
+    const QueryResult known = env.store.queryChecked(DB_CF, QStringLiteral("SELECT CodeCF FROM fCF where CF=?"), {form.name});
+    if (!known.ok) return;
+    const bool created = known.isEmpty();
+    if (created
+        && !env.dialogs.askYesNo(QStringLiteral("Confirmation"),
+                                 QStringLiteral("Le client-fournisseur %1 n'existe pas. Voulez-vous le créer ?").arg(form.name))) {
+        form.focus = PaymentField::Name;
+        return;
+    }
+
     // fCF and the payment tables share a connection: a new client-supplier and its payment are
     // stored together or not at all.
     Transaction guard(env.store, DB_VER);
     if (!guard.isActive()) return;
-    bool created = false;
-    const QString code = clientSupplierCode(env, form, created);
+    const QString code = created ? createClientSupplier(env, form) : known.first(0);
     if (code.isEmpty()) return;
     const QueryResult existing = storedPayment(env, r, number);
     if (!existing.ok) return;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "store/data_folder.h"
 #include "store/store.h"
 
 namespace {
@@ -47,9 +48,12 @@ QString missingFile(const QString& folder)
     return {};
 }
 
-QString damaged(const QString& name, const QString& fault)
+// Why the copy of FILE in FOLDER cannot stand for its namesake in Data ("" when it can).
+QString faultOfCopy(const QString& folder, const DatabaseFile& file)
 {
-    return QStringLiteral("le fichier %1 est endommagé (%2)").arg(name, fault);
+    const QString name = fileNameOf(file);
+    const QString fault = checkDatabaseFile(QDir(folder).filePath(name), file.number);
+    return fault.isEmpty() ? QString() : QStringLiteral("le fichier %1 est endommagé (%2)").arg(name, fault);
 }
 
 // Copies the nineteen files of SOURCE into DESTINATION, each checked as soon as it is made;
@@ -64,8 +68,8 @@ QString copyAndCheck(const QString& source, const QString& destination, const st
         const QString copy = QDir(destination).filePath(name);
         const QString failure = copyDatabaseFile(QDir(source).filePath(name), copy);
         if (!failure.isEmpty()) return failure;
-        const QString fault = checkDatabaseFile(copy);
-        if (!fault.isEmpty()) return damaged(name, fault);
+        const QString fault = faultOfCopy(destination, file);
+        if (!fault.isEmpty()) return fault;
         if (fileDone) fileDone(++done);
     }
     return {};
@@ -124,7 +128,7 @@ QString copyDatabaseFile(const QString& source, const QString& destination)
     return {};
 }
 
-QString checkDatabaseFile(const QString& path)
+QString checkDatabaseFile(const QString& path, DbNumber number)
 {
     const Connection db(path, SQLITE_OPEN_READONLY);
     if (!db.isOpen()) return db.failure();
@@ -139,6 +143,23 @@ QString checkDatabaseFile(const QString& path)
         fault = db.message();
     }
     sqlite3_finalize(statement);
+    if (!fault.isEmpty()) return fault;
+
+    // An empty file passes the integrity check: its tables must be there too.
+    if (sqlite3_prepare_v2(db.get(), "select 1 from sqlite_master where type='table' and name=? collate nocase", -1,
+                           &statement, nullptr)
+        != SQLITE_OK)
+        return db.message();
+    for (const QString& table : schemaTables(number)) {
+        const QByteArray name = table.toUtf8();
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) != SQLITE_ROW) {
+            fault = QStringLiteral("table %1 manquante").arg(table);
+            break;
+        }
+    }
+    sqlite3_finalize(statement);
     return fault;
 }
 
@@ -147,8 +168,8 @@ QString checkDataCopy(const QString& folder)
     const QString missing = missingFile(folder);
     if (!missing.isEmpty()) return missing;
     for (const DatabaseFile& file : databaseFiles()) {
-        const QString fault = checkDatabaseFile(QDir(folder).filePath(fileNameOf(file)));
-        if (!fault.isEmpty()) return damaged(fileNameOf(file), fault);
+        const QString fault = faultOfCopy(folder, file);
+        if (!fault.isEmpty()) return fault;
     }
     return {};
 }

@@ -2,8 +2,9 @@
 // Copies of the Data folder: backups, the copy made before an initialisation, the year's
 // archive, and the data put back by a restore. A live database file is never copied byte by
 // byte: each file goes through SQLite's online backup into a folder of its own, every copy is
-// checked (all nineteen files, each passing the integrity check), and only a complete, checked
-// copy is renamed to its final name. The lock file of the Data folder is never copied.
+// checked (all nineteen files, each passing the integrity check and holding its tables), and
+// only a complete, checked copy is renamed to its final name. The lock file of the Data folder
+// is never copied.
 //
 // Every function returns an empty text on success, otherwise the reason of the failure in
 // French, ready to follow "La sauvegarde a échoué : " and the like.
@@ -12,16 +13,18 @@
 #include <QString>
 #include <QTemporaryDir>
 
-class Store;
+#include "store/store.h"
 
 // The folder beside "Data" that holds the backups ("sauvegardes").
 QString backupsFolder(const Store& store);
 
 // Copies one database file with the online backup (the source may be open elsewhere).
 QString copyDatabaseFile(const QString& source, const QString& destination);
-// The first fault SQLite's integrity check finds in a database file ("" when it is sound).
-QString checkDatabaseFile(const QString& path);
-// Checks a copy of the Data folder: the nineteen files present and each of them sound.
+// The first fault of the database file at PATH holding file NUMBER ("" when it is sound): what
+// SQLite's integrity check finds, or a table of the file missing.
+QString checkDatabaseFile(const QString& path, DbNumber number);
+// Checks a copy of the Data folder: the nineteen files present, each of them sound and holding
+// its tables.
 QString checkDataCopy(const QString& folder);
 
 // Makes a checked copy of every database file of the open store in DESTINATION/INNER (INNER

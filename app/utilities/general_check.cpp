@@ -82,8 +82,8 @@ void checkFiles(Check& check)
     const qint64 count = static_cast<qint64>(databaseFiles().size());
     qint64 done = 0;
     for (const DatabaseFile& file : databaseFiles()) {
-        const QString fault =
-            checkDatabaseFile(QDir(store.folder()).filePath(QStringLiteral("Data/") + QString::fromLatin1(file.fileName)));
+        const QString path = QDir(store.folder()).filePath(QStringLiteral("Data/") + QString::fromLatin1(file.fileName));
+        const QString fault = checkDatabaseFile(path, file.number);
         if (!fault.isEmpty())
             check.fault(relativePath(file.number), QStringLiteral("Fichier endommagé !  ===>> "), fault, QStringLiteral("A restaurer"));
         check.advance(++done, count);

@@ -172,6 +172,13 @@ TEST_F(JournalsWindowTest, ButtonsDoWhatTheirKeysDoAndFermerCloses)
     invoices->printButton->click();
     EXPECT_EQ(printers.jobs.size(), 1u);
 
+    // "Modifier le solde initial" stores the balance typed above it, for its own book only.
+    window.tabs()->setCurrentIndex(JournalsWindow::TAB_BANK);
+    window.bankTab()->openingBalance->setText(u"2000"_s);
+    window.bankTab()->changeOpeningButton->click();
+    EXPECT_EQ(window.bankTab()->finalBalance->text(), u"5 000.00"_s);
+    EXPECT_EQ(rows(DB_SITRES, u"select sicaisse, sibank from fSitres"_s), (Rows{{u"50000"_s, u"200000"_s}}));
+
     window.tabs()->setCurrentIndex(JournalsWindow::TAB_COUNT);
     EXPECT_FALSE(window.isVisible());
 }

@@ -154,6 +154,27 @@ TEST_F(TreasuryJournalTest, EachJournalEndsOnItsPositionAndShowsThePositionOfAll
     EXPECT_TRUE(shown().empty());
 }
 
+TEST_F(TreasuryJournalTest, ChangingTheOpeningBalanceStoresItForItsBookAndShowsThePositionAgain)
+{
+    addCashOperation(1, u"03/03/2026"_s, 25000, 0, u"APPORT"_s);
+    form.openingBalance = u"1 500,50"_s;
+    changeJournalCashOpeningBalance(env, form);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(form.openingBalance, u"1 500.50"_s);
+    EXPECT_EQ(form.finalBalance, u"1 750.50"_s);
+    form.openingBalance = u"0"_s;
+    changeJournalBankOpeningBalance(env, form);
+    EXPECT_EQ(rows(DB_SITRES, u"select sicaisse, sibank from fSitres"_s), (Rows{{u"150050"_s, u"0"_s}}));
+    EXPECT_EQ(form.finalBalance, u"0.00"_s);
+
+    // Letters are no balance: refused, kept as typed, nothing stored.
+    form.openingBalance = u"ABC"_s;
+    changeJournalCashOpeningBalance(env, form);
+    EXPECT_EQ(shown(), std::vector<ShownBox>{error("Solde initial incorrect !")});
+    EXPECT_EQ(form.openingBalance, u"ABC"_s);
+    EXPECT_EQ(rows(DB_SITRES, u"select sicaisse, sibank from fSitres"_s), (Rows{{u"150050"_s, u"0"_s}}));
+}
+
 TEST_F(TreasuryJournalTest, ABadPeriodListsNothing)
 {
     form.list.append({u"old"_s});

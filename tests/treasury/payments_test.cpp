@@ -92,8 +92,18 @@ TEST_F(PaymentTest, ANewNameBecomesAClientSupplierWithTheTypedParticulars)
     form.telephone = u"0550 12 34 56"_s;
     form.tradeRegister = u"RC 16/00"_s;
     form.relation = u"F"_s;
+    // A name typed wrong must not open an account unasked: "Non" stores nothing.
     saveIssuedPayment(env, form);
-    EXPECT_TRUE(dialogs.shown.empty());
+    const std::vector<ShownBox> question{
+        {u"yesno"_s, u"Confirmation"_s, u"Le client-fournisseur SARL ATLAS n'existe pas. Voulez-vous le créer ?"_s}};
+    EXPECT_EQ(dialogs.takeShown(), question);
+    EXPECT_EQ(form.focus, PaymentField::Name);
+    EXPECT_TRUE(rows(DB_CF, u"select * from fCF where CodeCF=5"_s).empty());
+    EXPECT_TRUE(rows(DB_VER, u"select * from fVerE"_s).empty());
+
+    dialogs.answers.push_back(Dialogs::Answer::Yes);
+    saveIssuedPayment(env, form);
+    EXPECT_EQ(dialogs.takeShown(), question);
     EXPECT_EQ(rows(DB_CF, u"select CodeCF,CF,Ad,Tel,Rc,Mf,Si,typecf from fCF where CodeCF=5"_s),
               Rows({{u"5"_s, u"SARL ATLAS"_s, u"12 RUE DES OLIVIERS"_s, u"0550 12 34 56"_s, u"RC 16/00"_s, u""_s, u"0"_s, u"F"_s}}));
     EXPECT_EQ(rows(DB_VER, u"select numdoc,CodeCF,Mnt,Modep,obs from fVerE"_s),
@@ -116,9 +126,10 @@ TEST_F(PaymentTest, AClientSupplierIsNotCreatedWhenItsPaymentCannotBeStored)
 {
     exec(DB_VER, u"create trigger ver.refuse_payment before insert on fVerR begin select raise(abort, 'refus'); end"_s);
     PaymentForm form = typed(u"NOUVEAU CLIENT"_s, u"100"_s);
+    dialogs.answers.push_back(Dialogs::Answer::Yes);
     saveReceivedPayment(env, form);
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].title, u"Erreur"_s);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].title, u"Erreur"_s);
     EXPECT_TRUE(rows(DB_CF, u"select * from fCF"_s).empty());
 }
 

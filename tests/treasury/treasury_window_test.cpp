@@ -279,8 +279,11 @@ TEST_F(TreasuryWindowTest, TheIssuedTabHasItsOwnFormReceiptAndKeys)
     EXPECT_TRUE(hasFocus(issued->amount));
     QTest::mouseClick(issued->refreshButton, Qt::LeftButton);
     EXPECT_EQ(issued->oldBalance->text(), u"0.00"_s); // no account yet
+    // A new name is created once the user agrees.
+    dialogs.answers = {Dialogs::Answer::Yes};
     press(Qt::Key_F5);
-    EXPECT_TRUE(dialogs.shown.empty());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.takeShown()[0].title, u"Confirmation"_s);
     EXPECT_EQ(rows(DB_CF, u"select CodeCF,Ad,typecf from fCF where CF='NOUVEAU FOURNISSEUR'"_s),
               Rows({{u"3"_s, u"ROUTE DE SETIF"_s, u"F"_s}}));
     EXPECT_EQ(rows(DB_VER, u"select numdoc,CodeCF,Modep from fVerE"_s), Rows({{u"1"_s, u"3"_s, u"CHEQUE N° 55"_s}}));

@@ -1,5 +1,7 @@
 // Backups and restores: names, the list, the checked copy in the dated folder, the restore that
 // the program uses at once, and the failures that leave the data and earlier backups as they were.
+#include <functional>
+
 #include "common/values.h"
 #include "utilities/backups.h"
 #include "utilities/data_copies.h"
@@ -201,38 +203,90 @@ TEST_F(BackupTest, ARestorePutsTheBackupInPlaceAndTheOperationsUseItAtOnce)
     EXPECT_EQ(entries(folder()), (QStringList{u"Data"_s, u"sauvegardes"_s}));
 }
 
-TEST_F(BackupTest, ABackupWithAMissingOrDamagedFileIsNotRestoredAndTheDataStaysAsItWas)
+// An empty file passes SQLite's integrity check: the tables it lacks stop it all the same.
+TEST_F(BackupTest, ABackupWithAMissingDamagedOrEmptyFileIsNotRestoredAndTheDataStaysAsItWas)
 {
     {
         Transaction products(store, DB_PROD);
         for (int i = 0; i < 200; ++i) addProduct(10 + i, u"FAMILLE"_s, u"PRODUIT %1"_s.arg(i), u"U"_s, 100, 100, 200);
         ASSERT_TRUE(products.commit());
     }
-    backupDatabase(env, form);
-    QDir().rename(QDir(backups()).filePath(u"14032026"_s), QDir(backups()).filePath(u"13032026"_s));
-    backupDatabase(env, form);
-    QDir().rename(QDir(backups()).filePath(u"14032026"_s), QDir(backups()).filePath(u"12032026"_s));
-    QFile::remove(QDir(backups()).filePath(u"13032026/bank.db"_s));
-    damage(QDir(backups()).filePath(u"12032026/prod.db"_s));
+    const struct {
+        QString folder;
+        std::function<void(const QString&)> spoil;
+        QString reason;
+    } cases[] = {
+        {u"13032026"_s, [](const QString& copy) { QFile::remove(copy + u"/bank.db"_s); }, u"le fichier bank.db manque"_s},
+        {u"12032026"_s, [](const QString& copy) { damage(copy + u"/prod.db"_s); }, u"le fichier prod.db est endommagé"_s},
+        {u"11032026"_s, [](const QString& copy) { QFile(copy + u"/CF.db"_s).resize(0); },
+         u"le fichier CF.db est endommagé (table fCF manquante)"_s},
+    };
+    for (const auto& c : cases) {
+        backupDatabase(env, form);
+        const QString copy = QDir(backups()).filePath(c.folder);
+        ASSERT_TRUE(QDir().rename(QDir(backups()).filePath(u"14032026"_s), copy));
+        c.spoil(copy);
+    }
     listBackups(env, form);
     addProduct(300, u"FAMILLE"_s, u"APRES"_s, u"U"_s, 100, 100, 200);
     const Rows data = everything();
     dialogs.takeShown();
 
-    restore(u"13032026"_s, Dialogs::Answer::Yes);
-    std::vector<ShownBox> shown = dialogs.takeShown();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1], box("Erreur", u"La restauration a échoué : la sauvegarde 13032026 ne peut pas être restaurée, le "
-                                      "fichier bank.db manque. Vos données sont restées telles qu'elles étaient."_s));
-    restore(u"12032026"_s, Dialogs::Answer::Yes);
-    shown = dialogs.takeShown();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_TRUE(shown[1].text.startsWith(u"La restauration a échoué : la sauvegarde 12032026 ne peut pas être "
-                                         "restaurée, le fichier prod.db est endommagé"_s))
-        << shown[1].text.toStdString();
+    for (const auto& c : cases) {
+        restore(c.folder, Dialogs::Answer::Yes);
+        const std::vector<ShownBox> shown = dialogs.takeShown();
+        ASSERT_EQ(shown.size(), 2u) << c.folder.toStdString();
+        EXPECT_EQ(shown[1].title, u"Erreur"_s);
+        EXPECT_TRUE(shown[1].text.startsWith(u"La restauration a échoué : la sauvegarde %1 ne peut pas être restaurée, %2"_s
+                                                 .arg(c.folder, c.reason)))
+            << shown[1].text.toStdString();
+        EXPECT_TRUE(shown[1].text.endsWith(u". Vos données sont restées telles qu'elles étaient."_s));
+    }
     EXPECT_EQ(everything(), data);
-    EXPECT_EQ(entries(backups()), (QStringList{u"12032026"_s, u"13032026"_s})); // no copy of the data was needed
+    EXPECT_EQ(entries(backups()), (QStringList{u"11032026"_s, u"12032026"_s, u"13032026"_s})); // no copy of the data was needed
     EXPECT_EQ(entries(folder()), (QStringList{u"Data"_s, u"sauvegardes"_s}));
+}
+
+// Once the files are being swapped, a failure puts every one of them back and the program goes
+// on with the data it had: a staged file gone before its turn (a move that fails), or one that
+// is no database (the data cannot be opened).
+TEST_F(BackupTest, ARestoreThatFailsWhileSwappingTheFilesPutsEveryFileBack)
+{
+    backupDatabase(env, form);
+    addProduct(2, u"CIMENTERIE"_s, u"CIMENT 25KG"_s, u"SAC"_s, 0, 45000, 52000);
+    const Rows data = everything();
+    const QStringList dataFiles = entries(path(u"Data"_s));
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> spoil;
+        QString failure;
+    } cases[] = {
+        {"a staged file gone", [](const QString& staged) { QFile::remove(staged + u"/Param.db"_s); },
+         u"impossible de déplacer "_s},
+        {"a staged file that is no database",
+         [](const QString& staged) {
+             QFile file(staged + u"/Param.db"_s);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write(QByteArray(4096, 'x'));
+         },
+         u"ouverture de Data/Param.db impossible"_s},
+    };
+    for (const auto& c : cases) {
+        StagedData restored(store, QDir(backups()).filePath(u"14032026"_s));
+        ASSERT_EQ(restored.failure(), QString()) << c.name;
+        const QStringList staging = entries(folder()).filter(u".restauration-"_s);
+        ASSERT_EQ(staging.size(), 1) << c.name;
+        c.spoil(path(staging[0]));
+        const QString kept = QDir(backups()).filePath(u"gardees"_s);
+
+        const QString failure = restored.putInPlace(store, kept);
+
+        EXPECT_TRUE(failure.startsWith(c.failure)) << c.name << ": " << failure.toStdString();
+        EXPECT_TRUE(store.isOpen()) << c.name;
+        EXPECT_EQ(everything(), data) << c.name;
+        EXPECT_EQ(entries(path(u"Data"_s)), dataFiles) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(kept)) << c.name;
+    }
 }
 
 } // namespace

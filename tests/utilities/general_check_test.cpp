@@ -92,7 +92,8 @@ TEST_F(GeneralCheckTest, DocumentsWithoutTheirTotalsRowOrWithoutLinesAreListed)
                      }));
 }
 
-TEST_F(GeneralCheckTest, ADamagedFileIsNamed)
+// A file emptied whole passes SQLite's integrity check, but its table is gone.
+TEST_F(GeneralCheckTest, ADamagedOrEmptiedFileIsNamed)
 {
     {
         Transaction many(store, DB_PROD);
@@ -100,11 +101,13 @@ TEST_F(GeneralCheckTest, ADamagedFileIsNamed)
         ASSERT_TRUE(many.commit());
     }
     damage(path(u"Data/prod.db"_s));
+    ASSERT_TRUE(QFile(path(u"Data/CF.db"_s)).resize(0));
     const Rows lines = run();
-    ASSERT_FALSE(lines.empty());
+    ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0][0], u"Data/prod.db"_s);
     EXPECT_TRUE(lines[0][1].startsWith(u"Fichier endommagé !  ===>> "_s)) << lines[0][1].toStdString();
     EXPECT_EQ(lines[0][2], u"A restaurer"_s);
+    EXPECT_EQ(lines[1], (QStringList{u"Data/CF.db"_s, u"Fichier endommagé !  ===>> table fCF manquante"_s, u"A restaurer"_s}));
 }
 
 } // namespace
