@@ -78,13 +78,15 @@ StockJournalTab::StockJournalTab(Valuation valuation, const QString& openingDate
     if (progress) actions->addWidget(progress, 1);
     actions->addWidget(showButton);
     actions->addStretch(progress ? 0 : 1);
-    actions->addWidget(frame(sortRow, this));
+    // The options under the buttons, so that the tab fits a small screen.
+    sortRow->addStretch(1);
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(titleRow(title, closeButton));
     page->addLayout(head);
     page->addWidget(lines, 1);
     page->addLayout(actions);
+    page->addWidget(frame(sortRow, this));
 }
 
 void StockJournalTab::pullForm()
