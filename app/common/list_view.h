@@ -35,10 +35,19 @@ inline quint32 accentOn(std::initializer_list<int> columns)
     return bits;
 }
 
+// A column shown in colours of its own on every row, over the rows' colours.
+struct ColumnTone {
+    int column = 0;
+    int text = -1;
+    int background = -1;
+    bool operator==(const ColumnTone&) const = default;
+};
+
 struct ListView {
     std::vector<QStringList> rows;
     QList<int> alignment;        // by column; a column not listed is left-aligned
     std::vector<RowTone> tones;  // by row; a row beyond its end keeps the list's own colours
+    std::vector<ColumnTone> columnTones;
     int selected = -1;           // the row the user picked, -1 for none
 
     void clear()
@@ -78,6 +87,19 @@ struct ListView {
         return true;
     }
     int alignmentOf(int column) const { return column < alignment.size() ? alignment[column] : ALIGN_LEFT; }
+    // The colours of one cell: its column's, else its row's (-1: the list's own).
+    int textOf(int row, int column) const
+    {
+        for (const ColumnTone& tone : columnTones)
+            if (tone.column == column && tone.text >= 0) return tone.text;
+        return toneOf(row).text;
+    }
+    int backgroundOf(int row, int column) const
+    {
+        for (const ColumnTone& tone : columnTones)
+            if (tone.column == column && tone.background >= 0) return tone.background;
+        return toneOf(row).backgroundOf(column);
+    }
 };
 
 // Sets the text alignment of one column: 1 right, 2 centre, anything else left.

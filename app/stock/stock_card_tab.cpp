@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTreeWidget>
 
 #include "stock/stock_tab_parts.h"
 #include "widgets/form_widgets.h"
+#include "widgets/list_table.h"
 
-StockCardTab::StockCardTab(QWidget* parent) : QWidget(parent)
+StockCardTab::StockCardTab(QWidget* parent) : FormTab(parent)
 {
     title = titleLabel(QStringLiteral("FICHE DE STOCK"), this);
     closeButton = ::closeButton(this);
@@ -21,12 +21,10 @@ StockCardTab::StockCardTab(QWidget* parent) : QWidget(parent)
     to = datePicker(this);
     printButton = keyButton(QStringLiteral("(#F2) Imprimer"), this);
     showButton = keyButton(QStringLiteral("(#F8) Afficher"), this);
-    lines = new QTreeWidget(this);
-    setupList(lines,
-              {{QStringLiteral("Date"), 100}, {QStringLiteral(" Doc."), 60}, {QStringLiteral(" N° doc."), 60},
-               {QStringLiteral(" Mouvement du stock"), 300}, {QStringLiteral(" Qté entrée"), 80},
-               {QStringLiteral(" Qté sortie"), 80}, {QStringLiteral(" Stock"), 80}},
-              QColor(213, 225, 250));
+    lines = new ListTable({{QStringLiteral("Date"), 100}, {QStringLiteral(" Doc."), 60}, {QStringLiteral(" N° doc."), 60},
+                           {QStringLiteral(" Mouvement du stock"), 300}, {QStringLiteral(" Qté entrée"), 80},
+                           {QStringLiteral(" Qté sortie"), 80}, {QStringLiteral(" Stock"), 80}},
+                          QColor(213, 225, 250), this);
 
     auto* fields = new QHBoxLayout;
     addField(fields, QStringLiteral("Nom du produit:"), product, 1);
@@ -44,3 +42,13 @@ StockCardTab::StockCardTab(QWidget* parent) : QWidget(parent)
     page->addLayout(buttons);
     page->addWidget(lines, 1);
 }
+
+void StockCardTab::pullForm()
+{
+    form.product = product->currentText();
+    form.from = datePickerText(from);
+    form.to = datePickerText(to);
+}
+
+// The card's rows carry their own colours.
+void StockCardTab::pushForm() { lines->showRows(form.list, false); }

@@ -1,19 +1,22 @@
 #pragma once
 // The "FICHE DE STOCK" tab: one product's movements over a period.
 
-#include <QWidget>
+#include "reports/stock_card.h"
+#include "stock/stock_tab_parts.h"
 
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class QTreeWidget;
+class ListTable;
 
-class StockCardTab final : public QWidget {
+class StockCardTab final : public FormTab {
     Q_OBJECT
 public:
     explicit StockCardTab(QWidget* parent = nullptr);
+
+    StockCardForm form;
 
     QLabel* title;
     QToolButton* closeButton;
@@ -23,5 +26,9 @@ public:
     QPushButton* printButton; // "(#F2) Imprimer"
     QPushButton* showButton;  // "(#F8) Afficher"
     // Columns "Date", " Doc.", " N° doc.", " Mouvement du stock", " Qté entrée", " Qté sortie", " Stock".
-    QTreeWidget* lines;
+    ListTable* lines;
+
+protected:
+    void pullForm() override;
+    void pushForm() override;
 };

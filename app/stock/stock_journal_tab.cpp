@@ -8,36 +8,45 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTreeWidget>
 
 #include "stock/stock_tab_parts.h"
 #include "widgets/form_widgets.h"
+#include "widgets/list_table.h"
 
-StockJournalTab::StockJournalTab(Valuation valuation, const QString& openingDateText, QWidget* parent) : QWidget(parent)
+StockJournalTab::StockJournalTab(Valuation valuation, const QString& openingDateText, QWidget* parent) : FormTab(parent)
 {
     const bool atCost = valuation == Valuation::PurchaseCost;
     title = titleLabel(atCost ? QStringLiteral("JOURNAL DE STOCK (PMP)") : QStringLiteral("JOURNAL DE STOCK (Prix de vente)"), this);
     closeButton = ::closeButton(this);
     family = atCost ? upperCaseComboBox(this) : nullptr;
     openingDate = new QLabel(openingDateText, this);
-    lines = new QTreeWidget(this);
     if (atCost) {
-        setupList(lines,
-                  {{QStringLiteral("Code"), 60}, {QStringLiteral(" Désignation du produit"), 200},
-                   {QStringLiteral(" Qté initiale"), 70}, {QStringLiteral(" Réception"), 70},
-                   {QStringLiteral(" BRS entrée"), 70}, {QStringLiteral(" BRS sortie"), 70}, {QStringLiteral(" Livraison"), 70},
-                   {QStringLiteral(" Stock final"), 70}, {QStringLiteral(" P. M. P."), 70}, {QStringLiteral(" Valeur"), 100}},
-                  QColor(253, 245, 230));
+        lines = new ListTable({{QStringLiteral("Code"), 60}, {QStringLiteral(" Désignation du produit"), 200},
+                               {QStringLiteral(" Qté initiale"), 70}, {QStringLiteral(" Réception"), 70},
+                               {QStringLiteral(" BRS entrée"), 70}, {QStringLiteral(" BRS sortie"), 70},
+                               {QStringLiteral(" Livraison"), 70}, {QStringLiteral(" Stock final"), 70},
+                               {QStringLiteral(" P. M. P."), 70}, {QStringLiteral(" Valeur"), 100}},
+                              QColor(253, 245, 230), this);
         setTextColours(lines->viewport(), QColor(128, 0, 128), QColor(253, 245, 230));
         setTextColours(lines, QColor(128, 0, 128), QColor(253, 245, 230));
     } else {
-        setupList(lines,
-                  {{QStringLiteral("Code"), 60}, {QStringLiteral(" Désignation du produit"), 300},
-                   {QStringLiteral(" Qté en stock"), 80}, {QStringLiteral(" Prix de vente"), 80}, {QStringLiteral(" Valeur"), 100}},
-                  QColor(248, 229, 154));
+        lines = new ListTable({{QStringLiteral("Code"), 60}, {QStringLiteral(" Désignation du produit"), 300},
+                               {QStringLiteral(" Qté en stock"), 80}, {QStringLiteral(" Prix de vente"), 80},
+                               {QStringLiteral(" Valeur"), 100}},
+                              QColor(248, 229, 154), this);
     }
     printButton = keyButton(QStringLiteral("(#F2) Imprimer"), this);
     progress = atCost ? new QProgressBar(this) : nullptr;
+    if (progress) {
+        progress->setRange(0, STOCK_JOURNAL_PROGRESS_END);
+        progress->setValue(0);
+        // The bar moves while the journal is computed.
+        form.progressChanged = [this](int value) {
+            progress->setValue(value);
+            progress->repaint();
+        };
+    }
+    form.openingDate = openingDateText;
     showButton = keyButton(QStringLiteral("(#F8) Afficher"), this);
     showZeroStock = new QCheckBox(QStringLiteral("Afficher le stock nul"), this);
     sortByCode = new QCheckBox(QStringLiteral("Code produit"), this);
@@ -69,11 +78,29 @@ StockJournalTab::StockJournalTab(Valuation valuation, const QString& openingDate
     if (progress) actions->addWidget(progress, 1);
     actions->addWidget(showButton);
     actions->addStretch(progress ? 0 : 1);
-    actions->addWidget(frame(sortRow, this));
+    // The options under the buttons, so that the tab fits a small screen.
+    sortRow->addStretch(1);
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(titleRow(title, closeButton));
     page->addLayout(head);
     page->addWidget(lines, 1);
     page->addLayout(actions);
+    page->addWidget(frame(sortRow, this));
+}
+
+void StockJournalTab::pullForm()
+{
+    if (family) form.family = family->currentText();
+    form.showZeroStock = showZeroStock->isChecked();
+    form.sort = sortByCode->isChecked()          ? StockJournalSort::Code
+                : sortByDesignation->isChecked() ? StockJournalSort::Designation
+                : sortByValue->isChecked()       ? StockJournalSort::Value
+                                                 : StockJournalSort::None;
+}
+
+void StockJournalTab::pushForm()
+{
+    lines->showRows(form.list);
+    if (progress) progress->setValue(form.progress);
 }

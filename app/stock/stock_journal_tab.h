@@ -2,7 +2,8 @@
 // The two stock journal tabs: at the purchase price ("JOURNAL DE STOCK (PMP)", with a family
 // box and a progress bar) and at the sale price ("JOURNAL DE STOCK (Prix de vente)").
 
-#include <QWidget>
+#include "reports/stock_journals.h"
+#include "stock/stock_tab_parts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -10,24 +11,26 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
-class QTreeWidget;
+class ListTable;
 
-class StockJournalTab final : public QWidget {
+class StockJournalTab final : public FormTab {
     Q_OBJECT
 public:
     enum class Valuation { PurchaseCost, SalePrice };
     StockJournalTab(Valuation valuation, const QString& openingDate, QWidget* parent = nullptr);
 
+    StockJournalForm form;
+
     QLabel* title;
     QToolButton* closeButton;
     QComboBox* family;      // "Famille:" (purchase-cost journal only, else null)
     QLabel* openingDate;    // under "ARRETE AU"
-    QTreeWidget* lines;
+    ListTable* lines;
     QPushButton* printButton; // "(#F2) Imprimer"
     QProgressBar* progress;   // purchase-cost journal only, else null
     QPushButton* showButton;  // "(#F8) Afficher"
     QCheckBox* showZeroStock; // "Afficher le stock nul"
-    // "Trier la liste sur >>": exactly one is checked ("Désignation du produit" at opening).
+    // "Trier la liste sur >>": at most one is checked ("Désignation du produit" at opening).
     QCheckBox* sortByCode;
     QCheckBox* sortByDesignation;
     QCheckBox* sortByValue;
@@ -35,4 +38,8 @@ public:
 signals:
     // One of the sort boxes became checked (the other two were unchecked).
     void sortChosen();
+
+protected:
+    void pullForm() override;
+    void pushForm() override;
 };

@@ -16,6 +16,7 @@
 #include "common/values.h"
 #include "print/invoice_forms.h"
 #include "print/stock_forms.h"
+#include "reports/stock_report_printouts.h"
 #include "stock/invoice_tab.h"
 #include "stock/note_tab.h"
 #include "stock/proforma_tab.h"
@@ -156,6 +157,7 @@ StockWindow::StockWindow(Env& env, QWidget* parent)
     bindProformaPickList();
     bindDocumentsFromDocuments();
     bindOtherTabs();
+    bindStockReportTabs();
     installShortcuts(functionKeyShortcuts());
     // A new document starts with its partner; the reports with what they are drawn for.
     firstField_ = {reception_->partner,       delivery_->partner,
@@ -365,6 +367,26 @@ void StockWindow::bindOtherTabs()
         fillIfEmpty(env, purchaseOrder_->product, fillProductCombo);
         fillIfEmpty(env, purchaseOrder_->supplier, fillClientSupplierCombo);
     };
+}
+
+// The two stock journals and the stock card: F8 and their "(#F8) Afficher" list, F2 and their
+// "(#F2) Imprimer" print; a sort box of a journal lists it again at once.
+void StockWindow::bindStockReportTabs()
+{
+    Env& env = env_;
+    const auto bind = [this, &env](auto* tab, Tab index, auto showOperation, auto printOperation) {
+        const Action showList = runOnForm(env, tab, {showOperation});
+        const Action printList = [this, &env, tab, printOperation] { tab->apply([&] { printOperation(env, printers(), tab->form); }); };
+        setKeys(index, {{EV_F8, showList}, {EV_F2, printList}});
+        onClick(tab->showButton, showList);
+        onClick(tab->printButton, printList);
+        return showList;
+    };
+    connect(purchaseCostJournal_, &StockJournalTab::sortChosen, this,
+            bind(purchaseCostJournal_, TAB_JOURNAL_PURCHASE_COST, showStockJournalPmp, printStockJournalPmp));
+    connect(salePriceJournal_, &StockJournalTab::sortChosen, this,
+            bind(salePriceJournal_, TAB_JOURNAL_SALE_PRICE, showStockJournalSalePrice, printStockJournalSalePrice));
+    bind(stockCard_, TAB_STOCK_CARD, showStockCard, printStockCard);
 }
 
 void StockWindow::showDocument(int tabIndex, qint64 number)

@@ -98,6 +98,7 @@ private:
     void bindProformaPickList();
     void bindDocumentsFromDocuments();
     void bindOtherTabs();
+    void bindStockReportTabs();
     // Fills a tab's cells of the key table.
     void setKeys(Tab index, std::initializer_list<std::pair<int, Action>> keys);
     void onClick(QAbstractButton* button, const Action& action);

@@ -15,7 +15,7 @@ public:
     // True when the rows changed (and the view was told).
     bool show(const ListView& rows, bool zebra)
     {
-        if (rows.rows == rows_.rows && rows.alignment == rows_.alignment && rows.tones == rows_.tones && zebra == zebra_) {
+        if (rows.rows == rows_.rows && rows.alignment == rows_.alignment && rows.tones == rows_.tones && rows.columnTones == rows_.columnTones && zebra == zebra_) {
             rows_.selected = rows.selected;
             return false;
         }
@@ -44,14 +44,14 @@ public:
                                                                    : Qt::AlignLeft | Qt::AlignVCenter);
         }
         case Qt::BackgroundRole: {
-            const int background = rows_.toneOf(row).backgroundOf(column);
+            const int background = rows_.backgroundOf(row, column);
             if (background >= 0) return QColor::fromRgb(static_cast<QRgb>(background));
             if (zebra_ && row % 2 == 1) return ZEBRA_GREY;
             return {};
         }
         case Qt::ForegroundRole: {
-            const RowTone tone = rows_.toneOf(row);
-            if (tone.text >= 0) return QColor::fromRgb(static_cast<QRgb>(tone.text));
+            const int text = rows_.textOf(row, column);
+            if (text >= 0) return QColor::fromRgb(static_cast<QRgb>(text));
             return {};
         }
         default:

@@ -1,4 +1,4 @@
-// Reports printed to PDF and read back: a journal of several pages.
+// Reports printed to PDF and read back: journals of several pages.
 #include <gtest/gtest.h>
 
 #include "journals/document_journals.h"
@@ -6,6 +6,8 @@
 #include "pdf_text.h"
 #include "print/journal_printouts.h"
 #include "print/printer_choices.h"
+#include "reports/stock_journals.h"
+#include "reports/stock_report_printouts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,4 +56,39 @@ TEST_F(ReportOutputTest, AMonthsDeliveryJournalPrintsOnSeveralPagesWithItsHeadin
     QStringList imagePages;
     for (const QString& image : pdfImages(pdf)) imagePages.append(image.section(u' ', 0, 0));
     EXPECT_EQ(imagePages, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+}
+
+TEST_F(ReportOutputTest, AStockJournalOfEightyProductsPrintsOnThreePagesWithTheTotalAtTheEnd)
+{
+    // Product n: n.00 in stock at n.00, worth n x n.
+    for (int n = 1; n <= 80; ++n) addProduct(n, u"LIANTS"_s, u"PRODUIT %1"_s.arg(n, 3, 10, QLatin1Char('0')), 100 * n);
+    exec(DB_PROD, u"update fprod set Pa = Codeprod * 100"_s);
+    StockJournalForm form;
+    form.openingDate = u"14/03/2026"_s;
+    showStockJournalPmp(env, form);
+    ASSERT_EQ(form.list.size(), 81);
+
+    const QString pdf = dir.filePath(u"stock-journal.pdf"_s);
+    PdfPrinterChoice printers(pdf);
+    printStockJournalPmp(env, printers, form);
+    EXPECT_TRUE(dialogs.shown.empty());
+    keepSample(pdf, u"stock-journal.pdf"_s);
+
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    for (const QString& page : pages) {
+        EXPECT_TRUE(page.contains(u"JOURNAL DE STOCK (PMP)"_s));
+        EXPECT_TRUE(page.contains(u"ARRETE AU : 14/03/2026"_s));
+        EXPECT_TRUE(hasRow(page, {u"Code"_s, u"Désignation"_s, u"Qté initiale"_s, u"Qté actuelle"_s, exact(u"P. M. P."_s), u"Valeur"_s}));
+    }
+    const QString all = pages.join(QString());
+    for (int n = 1; n <= 80; ++n) {
+        const QString figure = exact(u"%1.00"_s.arg(n));
+        EXPECT_TRUE(hasRow(all, {QString::number(n), u"PRODUIT %1"_s.arg(n, 3, 10, QLatin1Char('0')), figure, figure, figure,
+                                 exact(formatAmount(Amount::fromUnits(n * n)))}))
+            << n;
+    }
+    // 1 + 4 + ... + 6 400 = 173 880.00, after the last product on the last page.
+    EXPECT_TRUE(hasRow(pages[2], {u"PRODUIT 080"_s}));
+    EXPECT_TRUE(hasRow(pages[2], {u"T ?O ?T ?A ?L"_s, exact(u"173 880.00"_s)}));
 }

@@ -113,7 +113,9 @@ TEST(DataFolder, KeepsTheQueriedColumnsIndexed)
     } expected[] = {{"prod.db", "fprod_code:Codeprod"},    {"CF.db", "fCF_code:CodeCF"},
                     {"br.db", "fBr_stock:CodeProd,Qte"},   {"bl.db", "fBL_stock:CodeProd,Qte"},
                     {"bl.db", "fBL_doc:Numdoc,CodeProd,frais"}, {"bl.db", "fBL_date:DateNum"},
-                    {"facv.db", "facv_doc:Numdoc,CodeProd"}, {"brs.db", "fbrs_stock:codeProd,qe,qs"}};
+                    {"facv.db", "facv_doc:Numdoc,CodeProd"}, {"brs.db", "fbrs_stock:codeProd,qe,qs"},
+                    {"br.db", "fBr_card:CodeProd,DateNum,Qte"}, {"bl.db", "fBL_card:CodeProd,DateNum,Qte"},
+                    {"brs.db", "fbrs_card:codeProd,DateNum,qe,qs"}};
     for (const auto& e : expected) {
         RawFile raw(dir.path() + QStringLiteral("/Data/") + QString::fromLatin1(e.file));
         const QStringList names = raw.column("select name from sqlite_master where type='index'");
