@@ -43,6 +43,8 @@ public:
     FunctionalWindow(const QString& title, const QColor& background, QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return tabs_; }
+    // The page of a working tab as it was added (each is held by a scroll area in the panel).
+    QWidget* page(int index) const;
     // Adds the closing tab " FERMER" after the others and starts listening to tab changes;
     // call once every tab is in.
     void finishTabs();
@@ -52,7 +54,8 @@ public:
     // The same without the loop (for tests and tools that drive the window themselves).
     void showOnTab(int tabIndex);
     // The tab panel stands at (10, 10), as wide as the window minus `widthLess` and as high as
-    // the window minus `heightLess` (by default it fills the window but for a 10-pixel border).
+    // the window minus `heightLess` (by default it fills the window but for a 10-pixel border);
+    // on a screen too small for that, it takes what its pages need, up to the border.
     void setPanelSize(int widthLess, int heightLess);
 
     // Installs the shortcuts; each sends its event number to keyEvent().
@@ -75,9 +78,15 @@ protected:
     virtual void tabLeft(int index) { Q_UNUSED(index); }
 
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitPanel();
+
     QTabWidget* tabs_;
+    std::vector<QWidget*> pages_;
+    QSize panelNeeds_;
+    QSize panelLess_{20, 20};
     DialogPrinterChoice dialogPrinters_{this};
     PrinterChoice* printers_ = &dialogPrinters_;
     bool listening_ = false;
