@@ -140,19 +140,18 @@ NoteTab::NoteTab(const NoteTabCaptions& captions, const QString& openingTime, QW
     middle->addLayout(side);
 
     // Payment, truck and driver, line count, save button, totals.
+    // Set two by two, the options leave room for the totals on a 1024-pixel screen.
     paymentMode = upperCaseEdit(this);
-    paymentMode->setFixedWidth(300);
+    paymentMode->setMinimumWidth(200);
     std::tie(paymentOptions, cashOption, chequeOption, transferOption, creditOption) =
         paymentOptionButtons(this, QStringLiteral("VIREMENT BANCAIRE"));
-    auto* modeRow = new QHBoxLayout;
-    addField(modeRow, QStringLiteral("Mode de payement:"), paymentMode);
-    modeRow->addStretch(1);
-    auto* optionRow = new QHBoxLayout;
-    for (QRadioButton* option : {cashOption, chequeOption, transferOption, creditOption}) optionRow->addWidget(option);
-    optionRow->addStretch(1);
-    auto* paymentBox = new QVBoxLayout;
-    paymentBox->addLayout(modeRow);
-    paymentBox->addLayout(optionRow);
+    auto* paymentBox = new QGridLayout;
+    paymentBox->addWidget(fieldLabel(QStringLiteral("Mode de payement:"), paymentMode, this), 0, 0);
+    paymentBox->addWidget(paymentMode, 0, 1);
+    paymentBox->addWidget(cashOption, 1, 0, Qt::AlignLeft);
+    paymentBox->addWidget(chequeOption, 1, 1, Qt::AlignLeft);
+    paymentBox->addWidget(transferOption, 2, 0, Qt::AlignLeft);
+    paymentBox->addWidget(creditOption, 2, 1, Qt::AlignLeft);
 
     truck = upperCaseEdit(this);
     driver = upperCaseEdit(this);
@@ -169,11 +168,8 @@ NoteTab::NoteTab(const NoteTabCaptions& captions, const QString& openingTime, QW
     lineCount->setMinimumWidth(50);
     saveButton = keyButton(captions.saveButton, this);
     auto* countRow = new QHBoxLayout;
+    countRow->addStretch(1);
     addField(countRow, QStringLiteral("Nombre de lignes:"), lineCount);
-    auto* saveBox = new QVBoxLayout;
-    saveBox->addLayout(countRow);
-    saveBox->addWidget(saveButton);
-    saveBox->addStretch(1);
 
     totalHt = totalField(this, true);
     payment = totalField(this, false);
@@ -189,12 +185,16 @@ NoteTab::NoteTab(const NoteTabCaptions& captions, const QString& openingTime, QW
     totals->addWidget(fieldLabel(QStringLiteral("NOUVEAU SOLDE:"), newBalance, this), 3, 0);
     totals->addWidget(newBalance, 3, 1);
 
+    // The line count, the totals and the button that saves them stand together on the right.
+    auto* closing = new QVBoxLayout;
+    closing->addLayout(countRow);
+    closing->addWidget(frame(totals, this));
+    closing->addWidget(saveButton);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(frame(paymentBox, this));
+    bottom->addWidget(frame(paymentBox, this), 0, Qt::AlignTop);
     bottom->addLayout(transport);
-    bottom->addLayout(saveBox);
     bottom->addStretch(1);
-    bottom->addWidget(frame(totals, this));
+    bottom->addLayout(closing);
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(titleRow(title, closeButton));

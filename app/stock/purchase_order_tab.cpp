@@ -27,10 +27,11 @@ PurchaseOrderTab::PurchaseOrderTab(QWidget* parent) : QWidget(parent)
     stock->setFont(screenFont(22));
     stock->setMinimumWidth(90);
     product = upperCaseComboBox(this);
-    product->setFixedWidth(460);
+    product->setMinimumWidth(260);
     quantity = amountEdit(this);
     unitPrice = amountEdit(this);
     amount = amountEdit(this);
+    for (QLineEdit* field : {quantity, unitPrice, amount}) field->setMinimumWidth(90);
     printButton = keyButton(QStringLiteral("(#F2) Imprimer"), this);
     cancelButton = keyButton(QStringLiteral("(#F3) Annuler le bon"), this);
     deleteButton = keyButton(QStringLiteral("(#Alt+#SUP) Supprimer la ligne"), this);
@@ -58,11 +59,10 @@ PurchaseOrderTab::PurchaseOrderTab(QWidget* parent) : QWidget(parent)
     line->addWidget(fieldLabel(QStringLiteral("Stock:"), stock, this), 1, 0);
     line->addWidget(stock, 1, 1);
     auto* entry = new QHBoxLayout;
-    addField(entry, QStringLiteral("Désignation:"), product);
+    addField(entry, QStringLiteral("Désignation:"), product, 1);
     addField(entry, QStringLiteral("Quantité:"), quantity);
     addField(entry, QStringLiteral("P. U.:"), unitPrice);
     addField(entry, QStringLiteral("Montant:"), amount);
-    entry->addStretch(1);
     line->addLayout(entry, 0, 2);
     line->setColumnStretch(2, 1);
 

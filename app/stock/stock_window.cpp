@@ -159,11 +159,12 @@ StockWindow::StockWindow(Env& env, QWidget* parent)
     bindOtherTabs();
     bindStockReportTabs();
     installShortcuts(functionKeyShortcuts());
-    // A new document starts with its partner; the reports with what they are drawn for.
+    // A new document starts with its partner; the reports with what they are drawn for, or
+    // with the button that shows the one drawn for every product.
     firstField_ = {reception_->partner,       delivery_->partner,
                    invoice_->client,          proforma_->client,
                    regularisation_->product,  purchaseCostJournal_->family,
-                   nullptr,                   stockCard_->product,
+                   salePriceJournal_->showButton, stockCard_->product,
                    purchaseOrder_->supplier};
 }
 

@@ -206,6 +206,16 @@ void setupList(QTreeWidget* list, const std::vector<ListColumn>& columns, const 
     setBackground(list, background);
 }
 
+void widenColumnsToContents(QTreeView* list)
+{
+    // The header measures a bounded number of rows, so a long list costs no more than a short one.
+    for (int column = 0; column < list->model()->columnCount(); ++column) {
+        const int set = list->columnWidth(column);
+        list->resizeColumnToContents(column);
+        if (list->columnWidth(column) < set) list->setColumnWidth(column, set);
+    }
+}
+
 void showList(QTreeWidget* list, const ListView& rows, bool zebra)
 {
     list->clear();
@@ -223,6 +233,7 @@ void showList(QTreeWidget* list, const ListView& rows, bool zebra)
         items.append(item);
     }
     list->addTopLevelItems(items);
+    widenColumnsToContents(list);
     if (rows.selected >= 0 && rows.selected < rows.size()) list->setCurrentItem(items[rows.selected]);
 }
 

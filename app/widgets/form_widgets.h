@@ -16,6 +16,7 @@ class QLineEdit;
 class QObject;
 class QStyledItemDelegate;
 class QToolButton;
+class QTreeView;
 class QTreeWidget;
 class QWidget;
 
@@ -68,6 +69,8 @@ struct ListColumn {
 // Draws the grid lines of a list's cells over what the style paints.
 QStyledItemDelegate* gridLinesDelegate(QObject* parent);
 // Multi-column list: whole-row selection, grid lines, the given columns and background.
+// Widens the columns whose texts do not fit (never narrows one below its set width).
+void widenColumnsToContents(QTreeView* list);
 void setupList(QTreeWidget* list, const std::vector<ListColumn>& columns, const QColor& background);
 // Shows the rows of a ListView with its column alignment; every second row is grey when `zebra`.
 void showList(QTreeWidget* list, const ListView& rows, bool zebra);

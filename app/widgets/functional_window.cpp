@@ -1,12 +1,18 @@
 #include "widgets/functional_window.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -46,8 +52,67 @@ private:
     std::unique_ptr<QPrinter> printer_;
 };
 
-} // namespace
+// A title of several words on two lines, split at the space nearest its middle.
+QString twoLineTitle(const QString& title)
+{
+    const QString text = title.trimmed();
+    const qsizetype middle = text.size() / 2;
+    qsizetype split = -1;
+    for (qsizetype space = text.indexOf(u' '); space >= 0; space = text.indexOf(u' ', space + 1))
+        if (split < 0 || std::abs(space - middle) < std::abs(split - middle)) split = space;
+    return split < 0 ? title : text.left(split) + u'\n' + text.mid(split + 1);
+}
 
+// Every tab stays on the bar, " FERMER" included: where the window is too narrow for the titles
+// on one line, they go on two, and only where even that is too wide are they shortened.
+class PanelTabBar : public QTabBar {
+public:
+    explicit PanelTabBar(QWidget* parent) : QTabBar(parent)
+    {
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideRight);
+    }
+
+    void fitWidth(int width)
+    {
+        int oneLine = 0;
+        for (int index = 0; index < count(); ++index) oneLine += QTabBar::tabSizeHint(index).width();
+        const bool twoLines = oneLine > width;
+        if (twoLines == twoLines_) return;
+        twoLines_ = twoLines;
+        setIconSize(iconSize()); // lays the tabs out again
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const QSize oneLine = QTabBar::tabSizeHint(index);
+        if (!twoLines_) return oneLine;
+        const QString title = tabText(index);
+        return oneLine + fontMetrics().size(Qt::TextShowMnemonic, twoLineTitle(title))
+               - fontMetrics().size(Qt::TextShowMnemonic, title);
+    }
+
+    void initStyleOption(QStyleOptionTab* option, int index) const override
+    {
+        QTabBar::initStyleOption(option, index);
+        if (!twoLines_) return;
+        const int width = style()->subElementRect(QStyle::SE_TabBarTabText, option, this).width();
+        QStringList lines = twoLineTitle(tabText(index)).split(u'\n');
+        for (QString& line : lines) line = fontMetrics().elidedText(line, elideMode(), width, Qt::TextShowMnemonic);
+        option->text = lines.join(u'\n');
+    }
+
+private:
+    bool twoLines_ = false;
+};
+
+class PanelTabs : public QTabWidget {
+public:
+    explicit PanelTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new PanelTabBar(this)); }
+};
+
+} // namespace
 
 const std::vector<Shortcut>& functionKeyShortcuts()
 {
@@ -69,7 +134,7 @@ const std::vector<Shortcut>& functionKeyShortcuts()
 }
 
 FunctionalWindow::FunctionalWindow(const QString& title, const QColor& background, Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), tabs_(new QTabWidget(this)), dialogs_(dialogs)
+    : QDialog(parent), tabs_(new PanelTabs(this)), dialogs_(dialogs)
 {
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -89,6 +154,26 @@ FunctionalWindow::~FunctionalWindow() = default;
 void FunctionalWindow::finishTabs()
 {
     addPreviewButtons();
+    // The panel's own needs, before its pages learn to scroll: the margins the window keeps
+    // around it give way to them on a small screen.
+    panelNeeds_ = tabs_->minimumSizeHint();
+    // A page that needs more room than a small screen gives scrolls inside its tab, so that the
+    // window itself never grows past the screen and its tabs, close buttons and totals stay on it.
+    for (int index = 0; index < tabs_->count(); ++index) {
+        const QString title = tabs_->tabText(index);
+        QWidget* page = tabs_->widget(index);
+        tabs_->removeTab(index);
+        auto* scroller = new QScrollArea;
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
+        scroller->setWidget(page);
+        // The pane's colour shows through, as it did behind the bare page.
+        scroller->viewport()->setAutoFillBackground(false);
+        page->setAutoFillBackground(false);
+        tabs_->insertTab(index, scroller, title);
+        tabs_->setTabToolTip(index, title.trimmed());
+        pages_.push_back(page);
+    }
     const std::pair<QKeySequence, void (FunctionalWindow::*)(QPushButton*)> printKeys[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_F2), &FunctionalWindow::previewPrint},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), &FunctionalWindow::printToPdf},
@@ -143,9 +228,28 @@ void FunctionalWindow::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+QWidget* FunctionalWindow::page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+
 void FunctionalWindow::setPanelSize(int widthLess, int heightLess)
 {
-    layout()->setContentsMargins(10, 10, widthLess - 10, heightLess - 10);
+    panelLess_ = QSize(widthLess, heightLess);
+    fitPanel();
+}
+
+void FunctionalWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitPanel();
+}
+
+void FunctionalWindow::fitPanel()
+{
+    // The right and bottom margins shrink, down to the 10-pixel border, before a page has to scroll.
+    const auto margin = [](int room, int less) { return std::clamp(room, 10, std::max(10, less - 10)); };
+    const int right = margin(width() - 10 - panelNeeds_.width(), panelLess_.width());
+    layout()->setContentsMargins(10, 10, right, margin(height() - 10 - panelNeeds_.height(), panelLess_.height()));
+    // The pane's frame takes a few pixels of the panel's width.
+    static_cast<PanelTabBar*>(tabs_->tabBar())->fitWidth(width() - 10 - right - 4);
 }
 
 void FunctionalWindow::installShortcuts(const std::vector<Shortcut>& shortcuts)

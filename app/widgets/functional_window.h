@@ -54,6 +54,8 @@ public:
     ~FunctionalWindow() override;
 
     QTabWidget* tabs() const { return tabs_; }
+    // The page of a working tab as it was added (each is held by a scroll area in the panel).
+    QWidget* page(int index) const;
     // Adds the closing tab " FERMER" after the others and starts listening to tab changes;
     // sets a button "Aperçu" beside every "(#F2) Imprimer" and the keys Ctrl+F2 (preview) and
     // Ctrl+Shift+F2 (straight to PDF) of the tab shown. Call once every tab is in.
@@ -64,7 +66,8 @@ public:
     // The same without the loop (for tests and tools that drive the window themselves).
     void showOnTab(int tabIndex);
     // The tab panel stands at (10, 10), as wide as the window minus `widthLess` and as high as
-    // the window minus `heightLess` (by default it fills the window but for a 10-pixel border).
+    // the window minus `heightLess` (by default it fills the window but for a 10-pixel border);
+    // on a screen too small for that, it takes what its pages need, up to the border.
     void setPanelSize(int widthLess, int heightLess);
 
     // Installs the shortcuts; each sends its event number to keyEvent().
@@ -102,11 +105,16 @@ protected:
     virtual void tabLeft(int index) { Q_UNUSED(index); }
 
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void addPreviewButtons();
+    void fitPanel();
 
     QTabWidget* tabs_;
+    std::vector<QWidget*> pages_;
+    QSize panelNeeds_;
+    QSize panelLess_{20, 20};
     Dialogs& dialogs_;
     std::unique_ptr<QSettings> settings_;
     DialogPrinterChoice dialogPrinters_{this};

@@ -109,6 +109,7 @@ void ListTable::showRows(const ListView& rows, bool zebra)
 {
     showing_ = true;
     model_->show(rows, zebra);
+    widenColumnsToContents(this);
     if (rows.selected >= 0 && rows.selected < rows.size()) {
         const QModelIndex index = model_->index(rows.selected, 0);
         setCurrentIndex(index);

@@ -48,7 +48,7 @@ protected:
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
         QTest::keyClick(target, static_cast<Qt::Key>(key));
     }
-    JournalTab* tab(int index) const { return static_cast<JournalTab*>(window.tabs()->widget(index)); }
+    JournalTab* tab(int index) const { return static_cast<JournalTab*>(window.page(index)); }
     bool hasFocus(QWidget* widget) const
     {
         QWidget* focused = QApplication::focusWidget();
@@ -76,7 +76,7 @@ TEST_F(JournalsWindowTest, EachTabOpensOnTheMonthSoFarWithItsListsAndTheFocusOnI
         fresh.showOnTab(index);
         fresh.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
-        auto* shownTab = static_cast<JournalTab*>(fresh.tabs()->currentWidget());
+        auto* shownTab = static_cast<JournalTab*>(fresh.page(fresh.tabs()->currentIndex()));
         EXPECT_EQ(datePickerText(shownTab->from), u"01/03/2026"_s) << index;
         EXPECT_EQ(datePickerText(shownTab->to), u"14/03/2026"_s) << index;
         EXPECT_EQ(QApplication::focusWidget(), shownTab->from) << index;

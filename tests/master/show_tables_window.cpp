@@ -21,7 +21,7 @@ int main(int argc, char** argv)
                     if (auto* window = qobject_cast<TablesWindow*>(widget)) {
                         window->tabs()->setCurrentIndex(1 - tab);
                         window->tabs()->setCurrentIndex(tab);
-                        auto* list = window->tabs()->currentWidget()->findChild<QTreeWidget*>();
+                        auto* list = window->page(tab)->findChild<QTreeWidget*>();
                         if (list->topLevelItemCount() > 1)
                             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                                               list->visualItemRect(list->topLevelItem(1)).center());

@@ -3,6 +3,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QTreeWidget>
+
+#include "widgets/form_widgets.h"
 #include "widgets/list_table.h"
 
 namespace {
@@ -73,4 +76,21 @@ TEST(ListTable, ShowsAHundredThousandRowsWithoutAWidgetEach)
     list.showRows(ListView{});
     EXPECT_EQ(list.selectedRow(), -1);
     EXPECT_EQ(list.model()->rowCount(), 0);
+}
+
+TEST(ListTable, ColumnsWidenForTheNamesTheyHoldAndNeverNarrow)
+{
+    // Both kinds of list: the model-based one and the one of widget items.
+    ListTable table({{QStringLiteral("Nom"), 60}, {QStringLiteral("Code"), 80}}, Qt::white);
+    QTreeWidget items;
+    setupList(&items, {{QStringLiteral("Nom"), 60}, {QStringLiteral("Code"), 80}}, Qt::white);
+    ListView rows;
+    const QString name = QStringLiteral("QUINCAILLERIE L'ÉTOILE DU SUD ET FILS");
+    rows.append({name, QStringLiteral("7")});
+    table.showRows(rows);
+    showList(&items, rows, true);
+    for (QTreeView* list : std::initializer_list<QTreeView*>{&table, &items}) {
+        EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(name));
+        EXPECT_EQ(list->columnWidth(1), 80);
+    }
 }
