@@ -94,18 +94,6 @@ std::optional<bool> documentHasRows(Env& env, const NoteRules& r, qint64 number)
     return !found.isEmpty();
 }
 
-// The code of the partner named on the document; a name not yet in fCF is created with the
-// document's relation letter. Empty when a statement failed.
-QString partnerCode(Env& env, const NoteRules& r, const QString& name)
-{
-    const QueryResult found = env.store.queryChecked(DB_CF, QStringLiteral("SELECT * FROM fCF where CF=?"), {name});
-    if (!found.ok) return {};
-    if (!found.isEmpty()) return found.first(0);
-    const QString code = nextClientSupplierCode(env);
-    if (code.isEmpty()) return {};
-    return createClientSupplierFromDocument(env, code, name, r.relation) ? code : QString();
-}
-
 // A date the document can store: valid for the form and a real calendar day.
 std::optional<qint64> checkedDateNum(Env& env, const QString& date)
 {
@@ -250,7 +238,7 @@ bool saveSummary(Env& env, const NoteRules& r, NoteForm& form)
     if (!isWithinBound(env.dialogs, net)) return false;
     Transaction guard(env.store, r.db);
     if (!guard.isActive()) return false;
-    const QString code = partnerCode(env, r, form.partner);
+    const QString code = clientSupplierCodeOrNew(env, form.partner, r.relation);
     if (code.isEmpty()) return false;
     const QueryResult summary =
         env.store.queryChecked(r.db, sql(r, "SELECT * FROM %1 where numdoc=? and  codeprod='9999'"), {number});
@@ -400,7 +388,7 @@ void validateLine(Env& env, const NoteRules& r, NoteForm& form)
     NoteForm updated = form;
     Transaction guard(env.store, r.db);
     if (!guard.isActive()) return;
-    const QString partner = partnerCode(env, r, form.partner);
+    const QString partner = clientSupplierCodeOrNew(env, form.partner, r.relation);
     if (partner.isEmpty()) return;
     line.code = product ? product->code : QString();
     if (r.receivesGoods) {

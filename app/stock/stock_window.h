@@ -96,6 +96,8 @@ private:
     void bindSalesDocumentTab(SalesDocumentTab* tab, const SalesDocumentOperations& operations, Tab index);
     void bindInvoiceBoxes();
     void bindProformaPickList();
+    void bindRegularisationTab();
+    void bindPurchaseOrderTab();
     void bindOtherTabs();
     // Fills a tab's cells of the key table.
     void setKeys(Tab index, std::initializer_list<std::pair<int, Action>> keys);
