@@ -33,3 +33,17 @@ std::optional<qint64> checkedDateNum(Env& env, const QString& date);
 // beyond the last number proposed by "Nouveau" in this run); nothing when there is none.
 std::optional<qint64> numberBefore(const QString& numberField);
 std::optional<qint64> numberAfter(Env& env, const NumberedTable& table, const QString& numberField);
+
+// Shows the document of that number: `load` when it has rows, `clear` (an empty form under that
+// number) when it has none; nothing changes when the statement failed.
+template <typename Load, typename Clear>
+void showDocumentNumber(Env& env, const NumberedTable& table, QString& numberField, qint64 number, Load load, Clear clear)
+{
+    const std::optional<bool> hasRows = documentHasRows(env, table, number);
+    if (!hasRows) return;
+    numberField = QString::number(number);
+    if (*hasRows)
+        load();
+    else
+        clear();
+}

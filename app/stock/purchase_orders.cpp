@@ -22,26 +22,9 @@ void alignColumns(ListView& lines)
     for (int column : {BC_QUANTITY, BC_UNIT_PRICE, BC_AMOUNT}) setColumnAlignment(lines, column, ALIGN_RIGHT);
 }
 
-// A quantity or unit price: a number above zero, refused with `wrong` otherwise.
-std::optional<Amount> positiveAmount(Env& env, const QString& text, const QString& wrong)
-{
-    const std::optional<Amount> amount = readTypedAmount(env.dialogs, text, wrong);
-    if (amount && *amount <= Amount()) {
-        env.dialogs.message(ERROR, wrong);
-        return std::nullopt;
-    }
-    return amount;
-}
-
 void showNumber(Env& env, PurchaseOrderForm& form, qint64 number)
 {
-    const std::optional<bool> hasRows = documentHasRows(env, BC_TABLE, number);
-    if (!hasRows) return;
-    form.number = QString::number(number);
-    if (*hasRows)
-        loadPurchaseOrder(env, form);
-    else
-        clearPurchaseOrderForm(form);
+    showDocumentNumber(env, BC_TABLE, form.number, number, [&] { loadPurchaseOrder(env, form); }, [&] { clearPurchaseOrderForm(form); });
 }
 
 } // namespace
@@ -125,9 +108,9 @@ void validatePurchaseOrderLine(Env& env, PurchaseOrderForm& form)
     if (form.product.trimmed().isEmpty())
         return env.dialogs.message(ERROR, QStringLiteral("Désignation du produit incorrecte !"));
     // Checked in hundredths: half a unit and a price of 0.50 are figures like any other.
-    const std::optional<Amount> quantity = positiveAmount(env, form.quantity, QStringLiteral("Quantité incorrecte !"));
+    const std::optional<Amount> quantity = readPositiveAmount(env.dialogs, form.quantity, QStringLiteral("Quantité incorrecte !"));
     if (!quantity) return;
-    const std::optional<Amount> unitPrice = positiveAmount(env, form.unitPrice, QStringLiteral("Prix unitaire incorrect !"));
+    const std::optional<Amount> unitPrice = readPositiveAmount(env.dialogs, form.unitPrice, QStringLiteral("Prix unitaire incorrect !"));
     if (!unitPrice) return;
     const Amount amount = lineAmount(*quantity, *unitPrice);
     if (!isWithinBound(env.dialogs, amount)) return;

@@ -27,28 +27,9 @@ void alignColumns(ListView& lines)
     setColumnAlignment(lines, BRS_TAKEN_OUT, ALIGN_RIGHT);
 }
 
-// A quantity field: empty is none (0.00); a negative or unreadable quantity is refused.
-std::optional<Amount> typedQuantity(Env& env, const QString& text)
-{
-    if (text.trimmed().isEmpty()) return Amount();
-    const std::optional<Amount> quantity = readTypedAmount(env.dialogs, text, WRONG_QUANTITIES);
-    if (quantity && *quantity < Amount()) {
-        env.dialogs.message(ERROR, WRONG_QUANTITIES);
-        return std::nullopt;
-    }
-    return quantity;
-}
-
-// Shows the document of that number: its lines, or an empty list when it has none.
 void showNumber(Env& env, RegularisationForm& form, qint64 number)
 {
-    const std::optional<bool> hasRows = documentHasRows(env, BRS_TABLE, number);
-    if (!hasRows) return;
-    form.number = QString::number(number);
-    if (*hasRows)
-        loadRegularisation(env, form);
-    else
-        clearRegularisationForm(form);
+    showDocumentNumber(env, BRS_TABLE, form.number, number, [&] { loadRegularisation(env, form); }, [&] { clearRegularisationForm(form); });
 }
 
 } // namespace
@@ -120,9 +101,10 @@ void validateRegularisationLine(Env& env, RegularisationForm& form)
     if (form.product.trimmed().isEmpty())
         return env.dialogs.message(ERROR, QStringLiteral("Désignation du produit incorrecte !"));
     // Checked in hundredths: half a kilo found or lost is a quantity.
-    const std::optional<Amount> entered = typedQuantity(env, form.entered);
+    // An empty field is no quantity; a negative one would be the other movement in disguise.
+    const std::optional<Amount> entered = readOptionalAmount(env.dialogs, form.entered, WRONG_QUANTITIES);
     if (!entered) return;
-    const std::optional<Amount> takenOut = typedQuantity(env, form.takenOut);
+    const std::optional<Amount> takenOut = readOptionalAmount(env.dialogs, form.takenOut, WRONG_QUANTITIES);
     if (!takenOut) return;
     if ((*entered > Amount()) == (*takenOut > Amount())) return env.dialogs.message(ERROR, WRONG_QUANTITIES);
     if (form.reason.trimmed().isEmpty()) return env.dialogs.message(ERROR, QStringLiteral("Indiquez le motif ! (observations)"));

@@ -378,7 +378,9 @@ TEST_F(StockFormsTest, ALongPurchaseOrderGoesOnOnFurtherPages)
                 EXPECT_EQ(text.text, QStringLiteral("PRODUIT %1").arg(nextRow++)) << what;
                 EXPECT_LE(text.y + sy(0.6f), sy(28)) << what;
             }
-            if (text.text == u"TOTAL :") EXPECT_LE(text.y + text.font.pixelSize, sy(28)) << what;
+            if (text.text == u"TOTAL :") {
+                EXPECT_LE(text.y + text.font.pixelSize, sy(28)) << what;
+            }
             if (text.text == u"BON DE COMMANDE N° 5") titles.push_back(text.page);
             if (text.text == u"CACHET ET SIGNATURE") signatures.push_back(text.page);
         }
