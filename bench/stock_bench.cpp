@@ -152,6 +152,12 @@ int main(int argc, char** argv)
                 order.unitPrice = QStringLiteral("850.50");
             },
             [&](int) { validatePurchaseOrderLine(env, order); });
+    // The floor of every line validation: one row written and committed to the disk.
+    measure("one committed row", runs, [](int) {},
+            [&](int i) {
+                store.updateChecked(DB_BC, QStringLiteral("insert into fbc (Numdoc,CodeProd) values(?,?)"), {-1 - i, 1});
+            });
+    store.updateChecked(DB_BC, QStringLiteral("delete from fbc where Numdoc<0"));
     const qint64 newDay = toDateNum(QStringLiteral("14/03/2026"));
     std::printf("rows written: %s BRS rows, %s order rows (%d each expected)\n",
                 qUtf8Printable(store.scalar(DB_BRS, QStringLiteral("select count(*) from fbrs where datenum=?"), {newDay})),

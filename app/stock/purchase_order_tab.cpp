@@ -29,7 +29,10 @@ PurchaseOrderTab::PurchaseOrderTab(QWidget* parent) : FormTab(parent)
     stock->setFont(screenFont(22));
     stock->setMinimumWidth(90);
     product = upperCaseComboBox(this);
-    product->setFixedWidth(460);
+    // 460 wide where the screen allows; narrower on a small screen rather than pushing the
+    // window past its edge.
+    product->setMinimumWidth(200);
+    product->setMaximumWidth(460);
     quantity = amountEdit(this);
     unitPrice = amountEdit(this);
     amount = amountEdit(this);
@@ -61,7 +64,7 @@ PurchaseOrderTab::PurchaseOrderTab(QWidget* parent) : FormTab(parent)
     line->addWidget(fieldLabel(QStringLiteral("Stock:"), stock, this), 1, 0);
     line->addWidget(stock, 1, 1);
     auto* entry = new QHBoxLayout;
-    addField(entry, QStringLiteral("Désignation:"), product);
+    addField(entry, QStringLiteral("Désignation:"), product, 1);
     addField(entry, QStringLiteral("Quantité:"), quantity);
     addField(entry, QStringLiteral("P. U.:"), unitPrice);
     addField(entry, QStringLiteral("Montant:"), amount);
