@@ -1,6 +1,6 @@
 // Times what the stock window does at every line and every pick on a Data folder holding years
-// of documents: validating a reception and a delivery line, a product's stock, a
-// client-supplier's balance.
+// of documents: validating a reception, a delivery, a BRS and a purchase-order line, a product's
+// stock, a client-supplier's balance.
 //   stock_bench [DOCUMENTS]   (100000 by default)
 #include <algorithm>
 #include <chrono>
@@ -16,7 +16,9 @@
 #include "common/values.h"
 #include "console_dialogs.h"
 #include "scale_data.h"
+#include "stock/purchase_orders.h"
 #include "stock/receptions_deliveries.h"
+#include "stock/regularisations.h"
 #include "stock/stock.h"
 #include "store/data_folder.h"
 #include "treasury/balances.h"
@@ -112,6 +114,54 @@ int main(int argc, char** argv)
     const QString delivered = store.scalar(DB_BL, QStringLiteral("select count(*) from fBL where datenum=?"), {toDateNum(QStringLiteral("14/03/2026"))});
     std::printf("rows written: %s reception rows, %s delivery rows (%d lines and %d summaries each expected)\n",
                 qUtf8Printable(written), qUtf8Printable(delivered), runs, runs / 10);
+
+    // Years of regularisations and orders besides: one BRS line and one order line for every
+    // tenth document, spread over the products.
+    {
+        Transaction guard(store, DB_PROD);
+        PreparedStatement brsRow = store.prepare(DB_BRS, QStringLiteral("insert into fbrs values(?,?,?,?,?,?,?)"));
+        PreparedStatement orderRow = store.prepare(DB_BC, QStringLiteral("insert into fbc values(?,?,?,?,?,?,?,?,?)"));
+        const QString day = QStringLiteral("14/03/2020");
+        for (qint64 n = 1; n <= documents / 10; ++n) {
+            const qint64 code = 1 + (n * 17) % (size.products - 1);
+            if (!brsRow.run({n, day, toDateNum(day), code, n % 2 ? 100 : 0, n % 2 ? 0 : 100, QStringLiteral("INVENTAIRE")})
+                || !orderRow.run({n, day, toDateNum(day), 3 * (n % 50) + 3, code, QStringLiteral("U"), 1000, 85000, 850000}))
+                return 1;
+        }
+        if (!guard.commit()) return 1;
+    }
+    RegularisationForm regularisation;
+    regularisation.date = QStringLiteral("14/03/2026");
+    measure("validateRegularisationLine", runs,
+            [&](int i) {
+                if (i % 10 == 0) newRegularisation(env, regularisation);
+                regularisation.product = inStock[static_cast<std::size_t>(i) % inStock.size()];
+                regularisation.entered = i % 2 ? QString() : QStringLiteral("2");
+                regularisation.takenOut = i % 2 ? QStringLiteral("0.01") : QString();
+                regularisation.reason = QStringLiteral("INVENTAIRE");
+            },
+            [&](int) { validateRegularisationLine(env, regularisation); });
+    PurchaseOrderForm order;
+    order.date = QStringLiteral("14/03/2026");
+    measure("validatePurchaseOrderLine", runs,
+            [&](int i) {
+                if (i % 10 == 0) newPurchaseOrder(env, order);
+                order.supplier = clientSupplier(3 * (i % 50) + 3);
+                order.product = product(i);
+                order.quantity = QStringLiteral("12");
+                order.unitPrice = QStringLiteral("850.50");
+            },
+            [&](int) { validatePurchaseOrderLine(env, order); });
+    // The floor of every line validation: one row written and committed to the disk.
+    measure("one committed row", runs, [](int) {},
+            [&](int i) {
+                store.updateChecked(DB_BC, QStringLiteral("insert into fbc (Numdoc,CodeProd) values(?,?)"), {-1 - i, 1});
+            });
+    store.updateChecked(DB_BC, QStringLiteral("delete from fbc where Numdoc<0"));
+    const qint64 newDay = toDateNum(QStringLiteral("14/03/2026"));
+    std::printf("rows written: %s BRS rows, %s order rows (%d each expected)\n",
+                qUtf8Printable(store.scalar(DB_BRS, QStringLiteral("select count(*) from fbrs where datenum=?"), {newDay})),
+                qUtf8Printable(store.scalar(DB_BC, QStringLiteral("select count(*) from fbc where datenum=?"), {newDay})), runs);
 
     measure("computeStock", runs, [](int) {},
             [&](int i) {

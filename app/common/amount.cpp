@@ -103,6 +103,27 @@ std::optional<Amount> readTypedAmount(Dialogs& dialogs, const QString& text, con
     return std::nullopt;
 }
 
+std::optional<Amount> readPositiveAmount(Dialogs& dialogs, const QString& text, const QString& wrong)
+{
+    const std::optional<Amount> amount = readTypedAmount(dialogs, text, wrong);
+    if (amount && *amount <= Amount()) {
+        dialogs.message(QStringLiteral("Erreur"), wrong);
+        return std::nullopt;
+    }
+    return amount;
+}
+
+std::optional<Amount> readOptionalAmount(Dialogs& dialogs, const QString& text, const QString& wrong)
+{
+    if (text.trimmed().isEmpty()) return Amount();
+    const std::optional<Amount> amount = readTypedAmount(dialogs, text, wrong);
+    if (amount && *amount < Amount()) {
+        dialogs.message(QStringLiteral("Erreur"), wrong);
+        return std::nullopt;
+    }
+    return amount;
+}
+
 bool isWithinBound(Dialogs& dialogs, Amount amount)
 {
     if (amount.isValid()) return true;

@@ -95,6 +95,11 @@ QString plainAmountText(Amount amount);
 // Reads a typed amount for an operation. A text that is not a number shows `notANumber`, one
 // beyond the bound AMOUNT_TOO_LARGE, both in an "Erreur" box; nothing is returned then.
 std::optional<Amount> readTypedAmount(Dialogs& dialogs, const QString& text, const QString& notANumber);
+// The same for a quantity or price that must be above zero: `wrong` for zero or less too.
+std::optional<Amount> readPositiveAmount(Dialogs& dialogs, const QString& text, const QString& wrong);
+// The same for a field that may stay empty (a payment, a discount, a quantity of a pair): empty
+// is 0.00, and `wrong` is shown for a negative amount too.
+std::optional<Amount> readOptionalAmount(Dialogs& dialogs, const QString& text, const QString& wrong);
 // A computed amount (a line amount, a total, a balance): false, after the "Erreur" box with
 // AMOUNT_TOO_LARGE, when it left the bound.
 bool isWithinBound(Dialogs& dialogs, Amount amount);

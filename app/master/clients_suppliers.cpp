@@ -18,6 +18,16 @@ bool createClientSupplierFromDocument(Env& env, const QString& code, const QStri
         {code.toLongLong(), name, x, x, x, x, x, x, 0, relation});
 }
 
+QString clientSupplierCodeOrNew(Env& env, const QString& name, const QString& relation)
+{
+    const QueryResult found = env.store.queryChecked(DB_CF, QStringLiteral("SELECT * FROM fCF where CF=?"), {name});
+    if (!found.ok) return {};
+    if (!found.isEmpty()) return found.first(0);
+    const QString code = nextClientSupplierCode(env);
+    if (code.isEmpty()) return {};
+    return createClientSupplierFromDocument(env, code, name, relation) ? code : QString();
+}
+
 QString clientSupplierName(Env& env, const QString& code)
 {
     const QueryResult found = env.store.queryChecked(DB_CF, QStringLiteral("SELECT * from fCF where codeCF=?"), {code});

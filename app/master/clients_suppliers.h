@@ -22,6 +22,10 @@ QString nextClientSupplierCode(Env& env);
 // balance of 0 and the given relation letter. False when the insert failed.
 bool createClientSupplierFromDocument(Env& env, const QString& code, const QString& name, const QString& relation);
 
+// The code of the client-supplier of that name; a name not yet in fCF is created with the
+// relation letter. Empty when a statement failed.
+QString clientSupplierCodeOrNew(Env& env, const QString& name, const QString& relation);
+
 // The name of a code, "inconnu" when no client-supplier has it.
 QString clientSupplierName(Env& env, const QString& code);
 

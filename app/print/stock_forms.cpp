@@ -4,6 +4,7 @@
 
 #include "common/env.h"
 #include "print/form_layout.h"
+#include "stock/purchase_orders.h"
 #include "stock/receptions_deliveries.h"
 #include "stock/stock.h"
 
@@ -149,6 +150,60 @@ void drawStockForm(Printout& p, const StockFormData& data, const StockFormLayout
     printFormPages(p, form);
 }
 
+void drawPurchaseOrderForm(Printout& p, const PurchaseOrderForm& order)
+{
+    const std::vector<Heading> headings{
+        {QStringLiteral("N°"), 1, 0.5f},       {QStringLiteral("Désignation"), 2, 2.5f},
+        {QStringLiteral("Quantité"), 3, 0.4f}, {QStringLiteral("Prix unitaire"), 4, 0.3f},
+        {QStringLiteral("Montant"), 5, 0.8f},
+    };
+    FormPages form;
+    form.pageHeader = [&](Printout& page) {
+        PrintCursor& c = page.cursor;
+        page.setColumnStops({1.2f, 3, 11, 14, 17, 20});
+        page.drawLetterheadTall();
+        c.y = page.scaleY(5);
+        page.setFont(51);
+        page.drawText(page.col(1), c.y, QStringLiteral("BON DE COMMANDE N° ") + order.number);
+        page.setFont(20);
+        page.drawText(page.col(5), c.y + page.scaleY(0.2f), QStringLiteral("DATE : ") + order.date);
+        page.down(2);
+        page.setFont(36);
+        drawLabelledLines(page, {{QStringLiteral("FOURNISSEUR:"), order.supplier}}, {page.col(1), page.at(2, 1.0f)}, 0);
+        page.down(0.8f);
+        // Black on white: each heading sits on a white patch inside the grey band.
+        drawTableHeading(page, headings, HEADING_BAND_COLOUR);
+    };
+    form.rowFont = 36;
+    form.rowStep = 0.6f;
+    form.rowCount = order.lines.size();
+    form.drawRow = [&](Printout& page, int row) {
+        const QStringList& cells = order.lines.rows[static_cast<size_t>(row)];
+        const int y = page.cursor.y;
+        page.drawText(page.at(1, 0.5f), y, QString::number(row + 1));
+        page.drawText(page.at(2, 0.2f), y, cells.value(BC_DESIGNATION));
+        page.drawRightAligned(cells.value(BC_QUANTITY), page.at(4, -0.8f), y, FORM_FIGURE_STEP);
+        page.drawRightAligned(cells.value(BC_UNIT_PRICE), page.at(5, -0.8f), y, FORM_FIGURE_STEP);
+        page.drawRightAligned(cells.value(BC_AMOUNT), page.at(6, -0.4f), y, FORM_FIGURE_STEP);
+    };
+    form.closing = [&](Printout& page) {
+        PrintCursor& c = page.cursor;
+        c.y = c.footerY + page.scaleY(0.35f);
+        page.setFont(36);
+        page.drawText(page.at(4, 1.4f), c.y, QStringLiteral("TOTAL :"));
+        // The tab shows the total with a blank after it; the figure ends where the column says.
+        page.drawRightAligned(order.total.trimmed(), page.at(6, -0.2f), c.y, FORM_FIGURE_STEP);
+    };
+    // The signature line stands at the foot of the last page; rows and total stay above it.
+    form.rowsBottom = FOOTER_BAND_TOP;
+    form.closingBottom = FOOTER_BAND_TOP;
+    form.lastPageMarks = [](Printout& page) {
+        page.setFont(36);
+        page.drawText(page.col(4), page.scaleY(FOOTER_BAND_TOP), QStringLiteral("CACHET ET SIGNATURE"));
+    };
+    printFormPages(p, form);
+}
+
 } // namespace
 
 StockFormData stockFormData(const NoteForm& note)
@@ -205,5 +260,18 @@ void printDeliveryForm(Env& env, PrinterChoice& printers, const StockFormData& d
             delivery.date + QStringLiteral(" (") + env.clock.now().toString(QStringLiteral("hh:mm")) + QStringLiteral(")");
         drawStockForm(p, delivery, deliveryLayout(), read, dateText);
     };
+    runPrintJob(env, printers, job);
+}
+
+void printPurchaseOrderForm(Env& env, PrinterChoice& printers, const PurchaseOrderForm& order)
+{
+    if (order.number.trimmed().isEmpty()) {
+        env.dialogs.message(QStringLiteral("Erreur"), QStringLiteral("N° de bc incorrect !"));
+        return;
+    }
+    PrintJob job;
+    job.title = QStringLiteral("Bon de commande ") + order.number.trimmed();
+    job.isEmpty = order.lines.isEmpty();
+    job.drawPages = [&](Printout& p) { drawPurchaseOrderForm(p, order); };
     runPrintJob(env, printers, job);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The printed reception form ("BON DE RECEPTION") and delivery form ("BON DE LIVRAISON"): what
-// their tab shows, on as many pages as the lines need.
+// The printed reception form ("BON DE RECEPTION"), delivery form ("BON DE LIVRAISON") and
+// purchase-order form ("BON DE COMMANDE"): what their tab shows, on as many pages as the lines
+// need.
 
 #include <vector>
 #include <QString>
@@ -9,6 +10,7 @@
 class PrinterChoice;
 struct Env;
 struct NoteForm;
+struct PurchaseOrderForm;
 
 // What the reception or delivery tab shows, as texts; the stock window fills it from its tab.
 struct StockFormData {
@@ -35,3 +37,7 @@ void printReceptionForm(Env& env, PrinterChoice& printers, const StockFormData& 
 // without lines) with the client's address and each line's product code read from the tables,
 // and the time of printing beside the date.
 void printDeliveryForm(Env& env, PrinterChoice& printers, const StockFormData& delivery);
+
+// Prints the purchase-order form ("N° de bc incorrect !" without a number, "Il n'y a rien à
+// imprimer ! " without lines): the lines numbered from 1, the total, the signature line.
+void printPurchaseOrderForm(Env& env, PrinterChoice& printers, const PurchaseOrderForm& order);

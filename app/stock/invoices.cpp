@@ -87,17 +87,6 @@ bool checkDate(Env& env, const InvoiceForm& form)
     return false;
 }
 
-// A quantity or unit price of a line: a number above zero, refused with `wrong` otherwise.
-std::optional<Amount> positiveAmount(Env& env, const QString& text, const QString& wrong)
-{
-    const std::optional<Amount> amount = readTypedAmount(env.dialogs, text, wrong);
-    if (amount && *amount <= Amount()) {
-        refuse(env, wrong);
-        return std::nullopt;
-    }
-    return amount;
-}
-
 // --- Lookups ---
 
 // Keeps the product of the designation field; true when it exists.
@@ -276,9 +265,9 @@ void validateLine(Env& env, InvoiceForm& form)
     if (!checkNumber(env, form) || !checkDate(env, form)) return;
     if (form.client.isEmpty()) return refuse(env, QStringLiteral("Nom de Client incorrect !"));
     if (form.designation.isEmpty()) return refuse(env, QStringLiteral("Désignation du produit incorrecte !"));
-    const std::optional<Amount> quantity = positiveAmount(env, form.quantity, QStringLiteral("Quantité incorrecte !"));
+    const std::optional<Amount> quantity = readPositiveAmount(env.dialogs, form.quantity, QStringLiteral("Quantité incorrecte !"));
     if (!quantity) return;
-    const std::optional<Amount> unitPrice = positiveAmount(env, form.unitPrice, QStringLiteral("Prix unitaire incorrect !"));
+    const std::optional<Amount> unitPrice = readPositiveAmount(env.dialogs, form.unitPrice, QStringLiteral("Prix unitaire incorrect !"));
     if (!unitPrice) return;
     const Amount amount = lineAmount(*quantity, *unitPrice);
     if (!isWithinBound(env.dialogs, amount)) return;

@@ -10,11 +10,13 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <utility>
+
 #include "stock/stock_tab_parts.h"
 #include "widgets/form_widgets.h"
 #include "widgets/screen_fonts.h"
 
-PurchaseOrderTab::PurchaseOrderTab(QWidget* parent) : QWidget(parent)
+PurchaseOrderTab::PurchaseOrderTab(QWidget* parent) : FormTab(parent)
 {
     title = titleLabel(QStringLiteral("BON DE COMMANDE"), this);
     closeButton = ::closeButton(this);
@@ -27,11 +29,15 @@ PurchaseOrderTab::PurchaseOrderTab(QWidget* parent) : QWidget(parent)
     stock->setFont(screenFont(22));
     stock->setMinimumWidth(90);
     product = upperCaseComboBox(this);
-    product->setMinimumWidth(260);
+    // 460 wide where the screen allows; narrower on a small screen rather than pushing the
+    // window past its edge.
+    product->setMinimumWidth(200);
+    product->setMaximumWidth(460);
     quantity = amountEdit(this);
     unitPrice = amountEdit(this);
     amount = amountEdit(this);
     for (QLineEdit* field : {quantity, unitPrice, amount}) field->setMinimumWidth(90);
+    showLineAmountOf(quantity, unitPrice, amount);
     printButton = keyButton(QStringLiteral("(#F2) Imprimer"), this);
     cancelButton = keyButton(QStringLiteral("(#F3) Annuler le bon"), this);
     deleteButton = keyButton(QStringLiteral("(#Alt+#SUP) Supprimer la ligne"), this);
@@ -86,4 +92,38 @@ PurchaseOrderTab::PurchaseOrderTab(QWidget* parent) : QWidget(parent)
     page->addLayout(buttons);
     page->addWidget(lines, 1);
     page->addLayout(totals);
+}
+
+void PurchaseOrderTab::pullForm()
+{
+    form.number = number->text();
+    form.date = datePickerText(date);
+    form.supplier = supplier->currentText();
+    form.product = product->currentText();
+    form.quantity = quantity->text();
+    form.unitPrice = unitPrice->text();
+    form.amount = amount->text();
+    form.lines.selected = selectedLine(lines);
+}
+
+void PurchaseOrderTab::pushForm()
+{
+    showText(number, form.number);
+    setDatePickerText(date, form.date);
+    if (form.supplierItems != shownSupplierItems_) setComboItems(supplier, shownSupplierItems_ = form.supplierItems);
+    if (form.productItems != shownProductItems_) setComboItems(product, shownProductItems_ = form.productItems);
+    showText(supplier, form.supplier);
+    showText(productCode, form.productCode);
+    showText(stock, form.stock);
+    showText(product, form.product);
+    showText(quantity, form.quantity);
+    showText(unitPrice, form.unitPrice);
+    showText(amount, form.amount);
+    showText(total, form.total);
+    showLines(lines, form.lines, shownLines_, false);
+    switch (std::exchange(form.focus, PurchaseOrderField::None)) {
+    case PurchaseOrderField::None: return;
+    case PurchaseOrderField::Supplier: supplier->setFocus(Qt::OtherFocusReason); return;
+    case PurchaseOrderField::Product: product->setFocus(Qt::OtherFocusReason); return;
+    }
 }

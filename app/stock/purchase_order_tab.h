@@ -1,7 +1,9 @@
 #pragma once
-// The "BON DE COMMANDE" tab: its controls.
+// The "BON DE COMMANDE" tab: its controls. The tab copies its fields into its form before an
+// operation (pull) and shows it after (push).
 
-#include <QWidget>
+#include "stock/purchase_orders.h"
+#include "stock/stock_tab_parts.h"
 
 class QComboBox;
 class QDateEdit;
@@ -11,7 +13,7 @@ class QPushButton;
 class QToolButton;
 class QTreeWidget;
 
-class PurchaseOrderTab final : public QWidget {
+class PurchaseOrderTab final : public FormTab {
     Q_OBJECT
 public:
     explicit PurchaseOrderTab(QWidget* parent = nullptr);
@@ -37,4 +39,15 @@ public:
     // Columns "Code", " Désignation du produit", " U.M.", " Quantité", " Prix unitaire", " Montant".
     QTreeWidget* lines;
     QLabel* total; // beside "TOTAL HT :"
+
+    PurchaseOrderForm form;
+
+protected:
+    void pullForm() override;
+    void pushForm() override;
+
+private:
+    ListView shownLines_;
+    QStringList shownSupplierItems_;
+    QStringList shownProductItems_;
 };

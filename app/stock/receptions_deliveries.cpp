@@ -6,6 +6,7 @@
 #include "common/values.h"
 #include "master/clients_suppliers.h"
 #include "master/products.h"
+#include "stock/document_numbers.h"
 #include "stock/stock.h"
 #include "treasury/balances.h"
 
@@ -13,8 +14,7 @@ namespace {
 
 // What tells a reception from a delivery.
 struct NoteRules {
-    QString table;
-    DbNumber db;
+    NumberedTable numbered;
     QString relation;     // letter of a partner created from the document
     int balanceDirection; // a delivery adds to the client's balance, a reception takes from the supplier's
     QString partnerMessage;
@@ -22,34 +22,29 @@ struct NoteRules {
     // Receptions bring goods in: an unknown designation becomes a product and the line sets the
     // product's prices. Deliveries take goods out: the product must exist and be in stock.
     bool receivesGoods;
-    qint64 ProgramState::*lastNewNumber;
     QString LoadedParameters::*defaultPaymentMode;
 };
 
 const NoteRules& receptionRules()
 {
-    static const NoteRules rules{QStringLiteral("fBr"),
-                                 DB_BR,
+    static const NoteRules rules{{DB_BR, "fBr", &ProgramState::lastNewReceptionNumber},
                                  QStringLiteral("F"),
                                  -1,
                                  QStringLiteral("Nom de fournisseur incorrect !"),
                                  QStringLiteral("Etes-vous sûr de vouloir annuler cette réception ?"),
                                  true,
-                                 &ProgramState::lastNewReceptionNumber,
                                  &LoadedParameters::modepBr};
     return rules;
 }
 
 const NoteRules& deliveryRules()
 {
-    static const NoteRules rules{QStringLiteral("fBL"),
-                                 DB_BL,
+    static const NoteRules rules{{DB_BL, "fBL", &ProgramState::lastNewDeliveryNumber},
                                  QStringLiteral("C"),
                                  1,
                                  QStringLiteral("Nom de client incorrect !"),
                                  QStringLiteral("Etes-vous sûr de vouloir annuler cette livraison ?"),
                                  false,
-                                 &ProgramState::lastNewDeliveryNumber,
                                  &LoadedParameters::modepBl};
     return rules;
 }
@@ -58,7 +53,7 @@ const QString ERROR = QStringLiteral("Erreur");
 const QString WRONG_AMOUNT = QStringLiteral("Montant incorrect !");
 
 // The statement text with the document's table in it (the table name is ours, never typed).
-QString sql(const NoteRules& r, const char* statement) { return QString::fromLatin1(statement).arg(r.table); }
+QString sql(const NoteRules& r, const char* statement) { return QString::fromLatin1(statement).arg(QLatin1String(r.numbered.name)); }
 
 const char* const INSERT_ROW =
     "insert into %1 (numdoc,DateDoc,DateNum,CodeCF,CodeProd,Um,Qte,Pu,Mnt,ht,frais,remise,ttc,modep,camion,chauf,"
@@ -72,61 +67,10 @@ struct LineRow {
 bool insertLine(Env& env, const NoteRules& r, qint64 number, const QString& date, qint64 dateNum, const QString& partnerCode,
                 const LineRow& line, qint64 lineNumber, const QString& driver)
 {
-    return env.store.updateChecked(r.db, sql(r, INSERT_ROW),
+    return env.store.updateChecked(r.numbered.db, sql(r, INSERT_ROW),
                                    {number, date, dateNum, partnerCode, line.code, line.unit, line.quantity.cents(),
                                     line.unitPrice.cents(), line.amount.cents(), 0, lineNumber, 0, 0, QString(), QString(),
                                     driver, 0, 0, 0});
-}
-
-// max(numdoc) + 1; nothing when the statement failed (a failed maximum must never become 1).
-std::optional<qint64> nextNumber(Env& env, const NoteRules& r)
-{
-    const std::optional<qint64> highest = env.store.integerScalar(r.db, sql(r, "SELECT max(numdoc) FROM %1"));
-    if (!highest) return std::nullopt;
-    return *highest + 1;
-}
-
-// Whether the document has rows; nothing when the statement failed.
-std::optional<bool> documentHasRows(Env& env, const NoteRules& r, qint64 number)
-{
-    const QueryResult found = env.store.queryChecked(r.db, sql(r, "SELECT * FROM %1 where numdoc=? limit 1"), {number});
-    if (!found.ok) return std::nullopt;
-    return !found.isEmpty();
-}
-
-// The code of the partner named on the document; a name not yet in fCF is created with the
-// document's relation letter. Empty when a statement failed.
-QString partnerCode(Env& env, const NoteRules& r, const QString& name)
-{
-    const QueryResult found = env.store.queryChecked(DB_CF, QStringLiteral("SELECT * FROM fCF where CF=?"), {name});
-    if (!found.ok) return {};
-    if (!found.isEmpty()) return found.first(0);
-    const QString code = nextClientSupplierCode(env);
-    if (code.isEmpty()) return {};
-    return createClientSupplierFromDocument(env, code, name, r.relation) ? code : QString();
-}
-
-// A date the document can store: valid for the form and a real calendar day.
-std::optional<qint64> checkedDateNum(Env& env, const QString& date)
-{
-    const qint64 dateNum = isValidDate(date) ? toDateNum(date) : -1;
-    if (dateNum < 0) {
-        env.dialogs.message(ERROR, QStringLiteral("Date incorrecte !"));
-        return std::nullopt;
-    }
-    return dateNum;
-}
-
-// VERSEMENT or REMISE as typed: empty is nothing paid, a negative amount is refused.
-std::optional<Amount> typedPaymentAmount(Env& env, const QString& text)
-{
-    if (text.trimmed().isEmpty()) return Amount();
-    const std::optional<Amount> amount = readTypedAmount(env.dialogs, text, WRONG_AMOUNT);
-    if (amount && *amount < Amount()) {
-        env.dialogs.message(ERROR, WRONG_AMOUNT);
-        return std::nullopt;
-    }
-    return amount;
 }
 
 void alignColumns(ListView& lines)
@@ -172,19 +116,6 @@ void clearForm(NoteForm& form)
 
 void updateLineCount(NoteForm& form) { form.lineCount = QString::number(form.lines.size()); }
 
-// The number the line or summary is written under: the typed one, or the next free one.
-std::optional<qint64> documentNumber(Env& env, const NoteRules& r, NoteForm& form)
-{
-    qint64 number = isNumericText(form.number) ? integerValue(form.number) : 0;
-    if (number <= 0) {
-        const std::optional<qint64> next = nextNumber(env, r);
-        if (!next) return std::nullopt;
-        number = *next;
-    }
-    form.number = QString::number(number);
-    return number;
-}
-
 bool isPaidNow(const NoteForm& form)
 {
     return form.option == PaymentOption::Espece || form.option == PaymentOption::Cheque
@@ -196,15 +127,15 @@ bool isPaidNow(const NoteForm& form)
 bool computeTotals(Env& env, const NoteRules& r, NoteForm& form)
 {
     const std::optional<Amount> totalHt =
-        env.store.amountScalar(r.db, sql(r, "SELECT sum(mnt) FROM %1 where numdoc=?"), {integerValue(form.number)});
+        env.store.amountScalar(r.numbered.db, sql(r, "SELECT sum(mnt) FROM %1 where numdoc=?"), {integerValue(form.number)});
     if (!totalHt) return false;
     // A document paid now whose VERSEMENT is empty or still what the program put there is paid
     // in full, however its lines change; a payment the user typed is kept as typed.
     const bool follows =
         isPaidNow(form) && (form.payment.trimmed().isEmpty() || form.payment == form.filledPayment);
-    const std::optional<Amount> discount = typedPaymentAmount(env, form.discount);
+    const std::optional<Amount> discount = readOptionalAmount(env.dialogs, form.discount, WRONG_AMOUNT);
     if (!discount) return false;
-    const std::optional<Amount> payment = follows ? totalHt : typedPaymentAmount(env, form.payment);
+    const std::optional<Amount> payment = follows ? totalHt : readOptionalAmount(env.dialogs, form.payment, WRONG_AMOUNT);
     if (!payment) return false;
     const TypedAmount oldBalance = parseTypedAmount(form.oldBalance);
     NoteTotals t;
@@ -231,7 +162,7 @@ bool saveSummary(Env& env, const NoteRules& r, NoteForm& form)
 {
     form.selectedLineQuantity = {};
     const qint64 number = integerValue(form.number);
-    const std::optional<bool> hasRows = documentHasRows(env, r, number);
+    const std::optional<bool> hasRows = documentHasRows(env, r.numbered, number);
     if (!hasRows) return false;
     if (!*hasRows) return true;
     const std::optional<qint64> dateNum = checkedDateNum(env, form.date);
@@ -248,22 +179,22 @@ bool saveSummary(Env& env, const NoteRules& r, NoteForm& form)
     }
     const Amount net = t.totalHt - t.discount;
     if (!isWithinBound(env.dialogs, net)) return false;
-    Transaction guard(env.store, r.db);
+    Transaction guard(env.store, r.numbered.db);
     if (!guard.isActive()) return false;
-    const QString code = partnerCode(env, r, form.partner);
+    const QString code = clientSupplierCodeOrNew(env, form.partner, r.relation);
     if (code.isEmpty()) return false;
     const QueryResult summary =
-        env.store.queryChecked(r.db, sql(r, "SELECT * FROM %1 where numdoc=? and  codeprod='9999'"), {number});
+        env.store.queryChecked(r.numbered.db, sql(r, "SELECT * FROM %1 where numdoc=? and  codeprod='9999'"), {number});
     if (!summary.ok) return false;
     // Truck and driver are written at every save, so the document reloads as last typed.
     const bool saved =
         summary.isEmpty()
-            ? env.store.updateChecked(r.db, sql(r, INSERT_ROW),
+            ? env.store.updateChecked(r.numbered.db, sql(r, INSERT_ROW),
                                       {number, form.date, *dateNum, code, SUMMARY_CODE, QString(), QVariant(), QVariant(),
                                        0, t.totalHt.cents(), 99, t.discount.cents(), net.cents(), form.paymentMode,
                                        form.truck, form.driver, t.payment.cents(), t.oldBalance.cents(),
                                        t.newBalance.cents()})
-            : env.store.updateChecked(r.db,
+            : env.store.updateChecked(r.numbered.db,
                                       sql(r, "update %1 set  datedoc=?, datenum=?, codeCF=?, ht=?, remise=?, ttc=?, "
                                              "modep=?, camion=?, chauf=?, ver=?, lastsolde=?, newsolde=? "
                                              "where numdoc=? And  codeprod='9999'"),
@@ -271,7 +202,7 @@ bool saveSummary(Env& env, const NoteRules& r, NoteForm& form)
                                        form.paymentMode, form.truck, form.driver, t.payment.cents(),
                                        t.oldBalance.cents(), t.newBalance.cents(), number});
     if (!saved) return false;
-    if (!env.store.updateChecked(r.db, sql(r, "update %1 set datedoc=?, datenum=?, codeCF=? where numdoc=?"),
+    if (!env.store.updateChecked(r.numbered.db, sql(r, "update %1 set datedoc=?, datenum=?, codeCF=? where numdoc=?"),
                                  {form.date, *dateNum, code, number}))
         return false;
     return guard.commit();
@@ -279,11 +210,11 @@ bool saveSummary(Env& env, const NoteRules& r, NoteForm& form)
 
 void newNote(Env& env, const NoteRules& r, NoteForm& form)
 {
-    const std::optional<qint64> number = nextNumber(env, r);
+    const std::optional<qint64> number = nextDocumentNumber(env, r.numbered);
     if (!number) return;
     clearForm(form);
     form.number = QString::number(*number);
-    env.state.*r.lastNewNumber = *number;
+    env.state.*r.numbered.lastNewNumber = *number;
     form.date = dateText(env.clock.today());
     form.paymentMode = env.params.*r.defaultPaymentMode;
     form.option = optionOfMode(form.paymentMode, false);
@@ -293,7 +224,7 @@ void newNote(Env& env, const NoteRules& r, NoteForm& form)
 void loadNote(Env& env, const NoteRules& r, NoteForm& form)
 {
     clearForm(form);
-    const QueryResult rows = env.store.queryChecked(r.db, sql(r, "SELECT * FROM %1 where numdoc=? order by numdoc,frais"),
+    const QueryResult rows = env.store.queryChecked(r.numbered.db, sql(r, "SELECT * FROM %1 where numdoc=? order by numdoc,frais"),
                                                     {integerValue(form.number)});
     for (const QStringList& row : rows.rows) {
         const auto amountAt = [&row](int column) { return storedAmount(row.value(column)); };
@@ -322,28 +253,16 @@ void loadNote(Env& env, const NoteRules& r, NoteForm& form)
     updateLineCount(form);
 }
 
-// Shows the document with that number, or an empty form under it when it has no rows.
-void showNumber(Env& env, const NoteRules& r, NoteForm& form, qint64 number)
-{
-    const std::optional<bool> hasRows = documentHasRows(env, r, number);
-    if (!hasRows) return;
-    form.number = QString::number(number);
-    if (*hasRows)
-        loadNote(env, r, form);
-    else
-        clearForm(form);
-}
-
 void previousNote(Env& env, const NoteRules& r, NoteForm& form)
 {
-    const qint64 number = integerValue(form.number) - 1;
-    if (number >= 1) showNumber(env, r, form, number);
+    if (const std::optional<qint64> number = numberBefore(form.number))
+        showDocumentNumber(env, r.numbered, form.number, *number, [&] { loadNote(env, r, form); }, [&] { clearForm(form); });
 }
 
 void nextNote(Env& env, const NoteRules& r, NoteForm& form)
 {
-    const qint64 number = integerValue(form.number);
-    if (number < env.state.*r.lastNewNumber) showNumber(env, r, form, number + 1);
+    if (const std::optional<qint64> number = numberAfter(env, r.numbered, form.number))
+        showDocumentNumber(env, r.numbered, form.number, *number, [&] { loadNote(env, r, form); }, [&] { clearForm(form); });
 }
 
 void validateLine(Env& env, const NoteRules& r, NoteForm& form)
@@ -352,7 +271,7 @@ void validateLine(Env& env, const NoteRules& r, NoteForm& form)
     const std::optional<Amount> unitPrice = readTypedAmount(env.dialogs, form.unitPrice, wrongPrice);
     if (!unitPrice) return;
     if (*unitPrice < Amount()) return env.dialogs.message(ERROR, wrongPrice);
-    const std::optional<qint64> number = documentNumber(env, r, form);
+    const std::optional<qint64> number = numberToWrite(env, r.numbered, form.number);
     if (!number) return;
     const std::optional<qint64> dateNum = checkedDateNum(env, form.date);
     if (!dateNum) return;
@@ -383,7 +302,7 @@ void validateLine(Env& env, const NoteRules& r, NoteForm& form)
     const qint64 pickedLine = integerValue(form.lineNumber);
     QueryResult existing{true, {}};
     if (pickedLine > 0) {
-        existing = env.store.queryChecked(r.db, sql(r, "SELECT * FROM %1 where numdoc=? and  frais=?"), {*number, pickedLine});
+        existing = env.store.queryChecked(r.numbered.db, sql(r, "SELECT * FROM %1 where numdoc=? and  frais=?"), {*number, pickedLine});
         if (!existing.ok) return;
     }
     // Every check comes before the first write: a refused line creates nothing.
@@ -398,9 +317,9 @@ void validateLine(Env& env, const NoteRules& r, NoteForm& form)
     }
 
     NoteForm updated = form;
-    Transaction guard(env.store, r.db);
+    Transaction guard(env.store, r.numbered.db);
     if (!guard.isActive()) return;
-    const QString partner = partnerCode(env, r, form.partner);
+    const QString partner = clientSupplierCodeOrNew(env, form.partner, r.relation);
     if (partner.isEmpty()) return;
     line.code = product ? product->code : QString();
     if (r.receivesGoods) {
@@ -415,7 +334,7 @@ void validateLine(Env& env, const NoteRules& r, NoteForm& form)
     const QStringList cells{QString(), form.product, form.unit, formatAmount(line.quantity), formatAmount(line.unitPrice),
                             formatAmount(line.amount)};
     if (!existing.isEmpty()) {
-        if (!env.store.updateChecked(r.db,
+        if (!env.store.updateChecked(r.numbered.db,
                                      sql(r, "update %1 set  datedoc=?, datenum=?, codeCF=?, codeprod=?, um=?, qte=?, "
                                             "pu=?, mnt=?, Chauf=?  where numdoc=? and  frais=?"),
                                      {form.date, *dateNum, partner, line.code, line.unit, line.quantity.cents(),
@@ -427,7 +346,7 @@ void validateLine(Env& env, const NoteRules& r, NoteForm& form)
     } else {
         // A new line follows the last one stored, even when the list does not show the document.
         const std::optional<qint64> lastLine = env.store.integerScalar(
-            r.db, sql(r, "SELECT max(frais) FROM %1 where numdoc=? and codeprod<>'9999'"), {*number});
+            r.numbered.db, sql(r, "SELECT max(frais) FROM %1 where numdoc=? and codeprod<>'9999'"), {*number});
         if (!lastLine) return;
         if (!insertLine(env, r, *number, form.date, *dateNum, partner, line, *lastLine + 1, form.driver)) return;
         QStringList added = cells;
@@ -456,26 +375,26 @@ void deleteLine(Env& env, const NoteRules& r, NoteForm& form)
     form.amount.clear();
     if (picked <= 0) return env.dialogs.message(ERROR, QStringLiteral("Sélectionnez la ligne à supprimer !"));
     const qint64 number = integerValue(form.number);
-    const QueryResult found = env.store.queryChecked(r.db, sql(r, "select * FROM %1 where numdoc=? and  frais=?"), {number, picked});
+    const QueryResult found = env.store.queryChecked(r.numbered.db, sql(r, "select * FROM %1 where numdoc=? and  frais=?"), {number, picked});
     if (!found.ok) return;
     if (found.isEmpty())
         return env.dialogs.message(QStringLiteral("Erreur inattendue"), QStringLiteral("La ligne à supprimer n'a pas pu être localisée !"));
 
     NoteForm updated = form;
-    Transaction guard(env.store, r.db);
+    Transaction guard(env.store, r.numbered.db);
     if (!guard.isActive()) return;
-    if (!env.store.updateChecked(r.db, sql(r, "Delete FROM %1 where numdoc=? and  frais=?"), {number, picked})) return;
+    if (!env.store.updateChecked(r.numbered.db, sql(r, "Delete FROM %1 where numdoc=? and  frais=?"), {number, picked})) return;
     updated.lines.removeFirst(COL_LINE, QString::number(picked));
     // The remaining lines, in their order, renumbered 1..n where they stand.
     const QueryResult lines =
-        env.store.queryChecked(r.db, sql(r, "select rowid FROM %1 where codeprod<>'9999' And numdoc=? order by frais"), {number});
+        env.store.queryChecked(r.numbered.db, sql(r, "select rowid FROM %1 where codeprod<>'9999' And numdoc=? order by frais"), {number});
     if (!lines.ok) return;
     if (lines.isEmpty()) {
-        if (!env.store.updateChecked(r.db, sql(r, "Delete FROM %1 where numdoc=?"), {number})) return;
+        if (!env.store.updateChecked(r.numbered.db, sql(r, "Delete FROM %1 where numdoc=?"), {number})) return;
         clearForm(updated);
     } else {
         for (int i = 0; i < lines.size(); ++i)
-            if (!env.store.updateChecked(r.db, sql(r, "update %1 set frais=? where rowid=?"), {i + 1, lines.cell(i, 0)}))
+            if (!env.store.updateChecked(r.numbered.db, sql(r, "update %1 set frais=? where rowid=?"), {i + 1, lines.cell(i, 0)}))
                 return;
         for (int i = 0; i < updated.lines.size(); ++i) updated.lines.rows[i][COL_LINE] = QString::number(i + 1);
         if (!computeTotals(env, r, updated) || !saveSummary(env, r, updated)) return;
@@ -491,9 +410,9 @@ void cancelNote(Env& env, const NoteRules& r, NoteForm& form)
 {
     form.selectedLineQuantity = {};
     const qint64 number = integerValue(form.number);
-    const std::optional<bool> hasRows = documentHasRows(env, r, number);
+    const std::optional<bool> hasRows = documentHasRows(env, r.numbered, number);
     if (hasRows && *hasRows && env.dialogs.askYesNo(QStringLiteral("Confirmation"), r.cancelQuestion)
-        && env.store.updateChecked(r.db, sql(r, "delete from %1 where numdoc=?"), {number}))
+        && env.store.updateChecked(r.numbered.db, sql(r, "delete from %1 where numdoc=?"), {number}))
         clearForm(form);
     updateLineCount(form);
 }
@@ -512,7 +431,7 @@ void showPartnerBalance(Env& env, const NoteRules& r, NoteForm& form)
     Amount before = balance.balance;
     if (balance.found) {
         const std::optional<Amount> ownEffect = env.store.amountScalar(
-            r.db, sql(r, "SELECT ht-ver-remise FROM %1 where numdoc=? and codeprod='9999' and codeCF=?"),
+            r.numbered.db, sql(r, "SELECT ht-ver-remise FROM %1 where numdoc=? and codeprod='9999' and codeCF=?"),
             {integerValue(form.number), balance.code});
         if (!ownEffect) return;
         before = r.balanceDirection > 0 ? before - *ownEffect : before + *ownEffect;
@@ -548,7 +467,7 @@ QStringList selectListRow(const NoteRules& r, NoteForm& form, int row)
 bool hasUnsavedSummary(Env& env, const NoteRules& r, const NoteForm& form)
 {
     const QueryResult summary = env.store.queryChecked(
-        r.db, sql(r, "SELECT modep,ver,remise FROM %1 where numdoc=? and codeprod='9999'"), {integerValue(form.number)});
+        r.numbered.db, sql(r, "SELECT modep,ver,remise FROM %1 where numdoc=? and codeprod='9999'"), {integerValue(form.number)});
     if (summary.isEmpty()) return false;
     const auto differs = [](const QString& shown, Amount stored) {
         const TypedAmount typed = parseTypedAmount(shown.trimmed().isEmpty() ? QStringLiteral("0") : shown);
@@ -563,7 +482,7 @@ bool hasUnsavedSummary(Env& env, const NoteRules& r, const NoteForm& form)
 void newReception(Env& env, ReceptionForm& form) { newNote(env, receptionRules(), form); }
 void allocateReceptionNumber(Env& env, ReceptionForm& form)
 {
-    if (const auto number = nextNumber(env, receptionRules())) form.number = QString::number(*number);
+    if (const auto number = nextDocumentNumber(env, receptionRules().numbered)) form.number = QString::number(*number);
 }
 void loadReception(Env& env, ReceptionForm& form) { loadNote(env, receptionRules(), form); }
 void previousReception(Env& env, ReceptionForm& form) { previousNote(env, receptionRules(), form); }
@@ -592,7 +511,7 @@ void selectReceptionListRow(Env& env, ReceptionForm& form, int row)
 void newDelivery(Env& env, DeliveryForm& form) { newNote(env, deliveryRules(), form); }
 void allocateDeliveryNumber(Env& env, DeliveryForm& form)
 {
-    if (const auto number = nextNumber(env, deliveryRules())) form.number = QString::number(*number);
+    if (const auto number = nextDocumentNumber(env, deliveryRules().numbered)) form.number = QString::number(*number);
 }
 void loadDelivery(Env& env, DeliveryForm& form) { loadNote(env, deliveryRules(), form); }
 void previousDelivery(Env& env, DeliveryForm& form) { previousNote(env, deliveryRules(), form); }

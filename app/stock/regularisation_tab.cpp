@@ -10,11 +10,13 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <utility>
+
 #include "stock/stock_tab_parts.h"
 #include "widgets/form_widgets.h"
 #include "widgets/screen_fonts.h"
 
-RegularisationTab::RegularisationTab(QWidget* parent) : QWidget(parent)
+RegularisationTab::RegularisationTab(QWidget* parent) : FormTab(parent)
 {
     title = titleLabel(QStringLiteral("REGULARISATION MANUELLE DU STOCK"), this);
     std::tie(previousButton, number, nextButton) = numberNavigator(this);
@@ -69,4 +71,29 @@ RegularisationTab::RegularisationTab(QWidget* parent) : QWidget(parent)
     page->addWidget(bordered);
     page->addLayout(buttons);
     page->addWidget(lines, 1);
+}
+
+void RegularisationTab::pullForm()
+{
+    form.number = number->text();
+    form.date = datePickerText(date);
+    form.product = product->currentText();
+    form.entered = entered->text();
+    form.takenOut = takenOut->text();
+    form.reason = reason->text();
+    form.lines.selected = selectedLine(lines);
+}
+
+void RegularisationTab::pushForm()
+{
+    showText(number, form.number);
+    if (form.productItems != shownProductItems_) setComboItems(product, shownProductItems_ = form.productItems);
+    showText(product, form.product);
+    showText(stock, form.stock);
+    showText(entered, form.entered);
+    showText(takenOut, form.takenOut);
+    showText(reason, form.reason);
+    showLines(lines, form.lines, shownLines_, false);
+    if (std::exchange(form.focus, RegularisationField::None) == RegularisationField::Product)
+        product->setFocus(Qt::OtherFocusReason);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The "REGULARISATION MANUELLE DU STOCK" (BRS) tab: its controls. It has no close button.
+// The "REGULARISATION MANUELLE DU STOCK" (BRS) tab: its controls. It has no close button. The
+// tab copies its fields into its form before an operation (pull) and shows it after (push).
 
-#include <QWidget>
+#include "stock/regularisations.h"
+#include "stock/stock_tab_parts.h"
 
 class QComboBox;
 class QDateEdit;
@@ -11,7 +13,7 @@ class QPushButton;
 class QToolButton;
 class QTreeWidget;
 
-class RegularisationTab final : public QWidget {
+class RegularisationTab final : public FormTab {
     Q_OBJECT
 public:
     explicit RegularisationTab(QWidget* parent = nullptr);
@@ -33,4 +35,15 @@ public:
     QPushButton* validateButton; // "(#F5) Valider"
     // Columns "Code", "Désignation", "Qté entrée", "Qté sortie", "Observations".
     QTreeWidget* lines;
+
+    RegularisationForm form;
+
+protected:
+    void pullForm() override;
+    void pushForm() override;
+
+private:
+    // What the widgets show, so that push() rebuilds a list only when it changed.
+    ListView shownLines_;
+    QStringList shownProductItems_;
 };

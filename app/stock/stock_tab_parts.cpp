@@ -117,10 +117,10 @@ void showText(QComboBox* box, const QString& text)
     if (box->currentText() != text) box->setEditText(text);
 }
 
-void showLines(QTreeWidget* list, const ListView& lines, ListView& shown)
+void showLines(QTreeWidget* list, const ListView& lines, ListView& shown, bool zebra)
 {
     if (lines.rows != shown.rows || lines.alignment != shown.alignment) {
-        showList(list, lines, true);
+        showList(list, lines, zebra);
         shown = lines;
     }
     if (lines.selected >= 0)

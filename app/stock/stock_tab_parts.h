@@ -59,8 +59,8 @@ void showText(QLabel* label, const QString& text);
 void showText(QComboBox* box, const QString& text);
 
 // Shows a form's line list and its selected row; `shown` is what the list shows, so that it is
-// rebuilt only when the rows changed.
-void showLines(QTreeWidget* list, const ListView& lines, ListView& shown);
+// rebuilt only when the rows changed; every second row is grey when `zebra`.
+void showLines(QTreeWidget* list, const ListView& lines, ListView& shown, bool zebra = true);
 // The row the user picked, -1 for none.
 int selectedLine(const QTreeWidget* list);
 

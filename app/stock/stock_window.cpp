@@ -156,6 +156,8 @@ StockWindow::StockWindow(Env& env, QWidget* parent)
     bindInvoiceBoxes();
     bindProformaPickList();
     bindDocumentsFromDocuments();
+    bindRegularisationTab();
+    bindPurchaseOrderTab();
     bindOtherTabs();
     bindStockReportTabs();
     installShortcuts(functionKeyShortcuts());
@@ -338,25 +340,7 @@ void StockWindow::bindOtherTabs()
                                 purchaseOrder_->closeButton})
         connect(button, &QToolButton::clicked, this, &QWidget::close);
 
-    // Return moves along their entry fields; the operations on the way come with their work.
-    const auto focus = [](QWidget* widget) { return [widget] { return widget; }; };
-    returnSteps_.insert(returnSteps_.end(),
-                        {
-                            {regularisation_->product, {}, focus(regularisation_->entered)},
-                            // An entry goes on to its reason, no entry (0.50 counts as none) to the exit.
-                            {regularisation_->entered, {},
-                             [this]() -> QWidget* {
-                                 return integerValue(regularisation_->entered->text()) > 0 ? regularisation_->reason
-                                                                                           : regularisation_->takenOut;
-                             }},
-                            {regularisation_->takenOut, {}, focus(regularisation_->reason)},
-                            {purchaseOrder_->supplier, {}, focus(purchaseOrder_->product)},
-                            {purchaseOrder_->product, {}, focus(purchaseOrder_->quantity)},
-                            {purchaseOrder_->quantity, {}, focus(purchaseOrder_->unitPrice)},
-                        });
-
     Env& env = env_;
-    tabInitialisation_[TAB_REGULARISATION] = [&env, this] { fillIfEmpty(env, regularisation_->product, fillProductCombo); };
     tabInitialisation_[TAB_JOURNAL_PURCHASE_COST] = [&env, this] {
         fillIfEmpty(env, purchaseCostJournal_->family, fillStockJournalFamilyCombo);
     };
@@ -364,9 +348,84 @@ void StockWindow::bindOtherTabs()
         setDatePickerText(stockCard_->from, firstDayOfMonthText(env.clock.today()).text);
         fillIfEmpty(env, stockCard_->product, fillProductCombo);
     };
-    tabInitialisation_[TAB_PURCHASE_ORDER] = [&env, this] {
-        fillIfEmpty(env, purchaseOrder_->product, fillProductCombo);
-        fillIfEmpty(env, purchaseOrder_->supplier, fillClientSupplierCombo);
+}
+
+void StockWindow::bindRegularisationTab()
+{
+    Env& env = env_;
+    RegularisationTab* tab = regularisation_;
+    using Operation = void (*)(Env&, RegularisationForm&);
+    const auto run = [&env, tab](Operation operation) { return runOnForm(env, tab, {operation}); };
+    setKeys(TAB_REGULARISATION, {
+                                    {EV_F3, run(cancelRegularisation)},
+                                    {EV_F5, run(validateRegularisationLine)},
+                                    {EV_F6, run(newRegularisation)},
+                                    {EV_ALT_DELETE, run(deleteRegularisationLine)},
+                                });
+    const auto focus = [](QWidget* widget) { return [widget] { return widget; }; };
+    returnSteps_.insert(returnSteps_.end(),
+                        {
+                            {tab->product, run(showRegularisationProduct), focus(tab->entered)},
+                            // A line has an entry or an exit: an entry goes on to its reason.
+                            {tab->entered, {},
+                             [tab]() -> QWidget* { return hasEnteredQuantity(tab->entered->text()) ? tab->reason : tab->takenOut; }},
+                            {tab->takenOut, {}, focus(tab->reason)},
+                            {tab->reason, run(validateRegularisationLine), {}},
+                        });
+    onClick(tab->previousButton, run(previousRegularisation));
+    onClick(tab->nextButton, run(nextRegularisation));
+    onClick(tab->validateButton, run(validateRegularisationLine));
+    onClick(tab->deleteButton, run(deleteRegularisationLine));
+    onClick(tab->newButton, run(newRegularisation));
+    onClick(tab->cancelButton, run(cancelRegularisation));
+    onClick(tab->initialiseButton, [tab] { tab->apply([tab] { clearRegularisationLine(tab->form); }); });
+    onLinePicked(this, tab, tab->lines, [&env, tab](int row) { selectRegularisationListRow(env, tab->form, row); });
+    onNameBoxEdited(tab->product, userEdit(tab, run(showRegularisationProduct)));
+    tabInitialisation_[TAB_REGULARISATION] = [&env, tab] {
+        tab->apply([&] {
+            newRegularisation(env, tab->form);
+            if (tab->form.productItems.isEmpty()) tab->form.productItems = fillProductCombo(env);
+        });
+    };
+}
+
+void StockWindow::bindPurchaseOrderTab()
+{
+    Env& env = env_;
+    PurchaseOrderTab* tab = purchaseOrder_;
+    using Operation = void (*)(Env&, PurchaseOrderForm&);
+    const auto run = [&env, tab](Operation operation) { return runOnForm(env, tab, {operation}); };
+    const Action print = [this, tab] { tab->apply([&] { printPurchaseOrderForm(env_, printers(), tab->form); }); };
+    setKeys(TAB_PURCHASE_ORDER, {
+                                    {EV_F2, print},
+                                    {EV_F3, run(cancelPurchaseOrder)},
+                                    {EV_F5, run(validatePurchaseOrderLine)},
+                                    {EV_F6, run(newPurchaseOrder)},
+                                    {EV_ALT_DELETE, run(deletePurchaseOrderLine)},
+                                });
+    const auto focus = [](QWidget* widget) { return [widget] { return widget; }; };
+    returnSteps_.insert(returnSteps_.end(), {
+                                                {tab->number, run(loadPurchaseOrder), {}},
+                                                {tab->supplier, {}, focus(tab->product)},
+                                                {tab->product, run(showPurchaseOrderProduct), focus(tab->quantity)},
+                                                {tab->quantity, {}, focus(tab->unitPrice)},
+                                                {tab->unitPrice, run(validatePurchaseOrderLine), {}},
+                                            });
+    onClick(tab->previousButton, run(previousPurchaseOrder));
+    onClick(tab->nextButton, run(nextPurchaseOrder));
+    onClick(tab->validateButton, run(validatePurchaseOrderLine));
+    onClick(tab->deleteButton, run(deletePurchaseOrderLine));
+    onClick(tab->newButton, run(newPurchaseOrder));
+    onClick(tab->cancelButton, run(cancelPurchaseOrder));
+    onClick(tab->printButton, print);
+    onLinePicked(this, tab, tab->lines, [&env, tab](int row) { selectPurchaseOrderListRow(env, tab->form, row); });
+    onNameBoxEdited(tab->product, userEdit(tab, run(purchaseOrderProductChanged)));
+    tabInitialisation_[TAB_PURCHASE_ORDER] = [&env, tab] {
+        tab->apply([&] {
+            newPurchaseOrder(env, tab->form);
+            if (tab->form.productItems.isEmpty()) tab->form.productItems = fillProductCombo(env);
+            if (tab->form.supplierItems.isEmpty()) tab->form.supplierItems = fillClientSupplierCombo(env);
+        });
     };
 }
 

@@ -97,6 +97,8 @@ private:
     void bindInvoiceBoxes();
     void bindProformaPickList();
     void bindDocumentsFromDocuments();
+    void bindRegularisationTab();
+    void bindPurchaseOrderTab();
     void bindOtherTabs();
     void bindStockReportTabs();
     // Fills a tab's cells of the key table.

@@ -8,6 +8,7 @@
 
 #include "common/env.h"
 #include "print/stock_forms.h"
+#include "stock/purchase_orders.h"
 #include "stock/invoices.h"
 #include "store/store.h"
 
@@ -83,6 +84,19 @@ inline InvoiceForm sampleInvoice(Env& env, InvoiceKind kind)
     addInvoiceLine(env, form, "FER A BETON 12", "100", "25");
     addInvoiceLine(env, form, "PEINTURE BLANCHE", "4", "375");
     return form;
+}
+
+// An order of two lines as its tab shows it: product code, designation, unit, figures.
+inline PurchaseOrderForm samplePurchaseOrder()
+{
+    PurchaseOrderForm order;
+    order.number = QStringLiteral("5");
+    order.date = QStringLiteral("14/03/2026");
+    order.supplier = QStringLiteral("SARL ATLAS");
+    order.lines.append(listRow({"3", "CIMENT 50KG", "U", "10.00", "850.00", "8 500.00"}));
+    order.lines.append(listRow({"5", "BRIQUE", "U", "1 000.00", "25.00", "25 000.00"}));
+    order.total = QStringLiteral("33 500.00 ");
+    return order;
 }
 
 inline StockFormData sampleDelivery()

@@ -237,6 +237,28 @@ TEST_F(PrintOutputTest, AReceptionPrintsToPdf)
     EXPECT_TRUE(page.contains(QStringLiteral("CACHET ET SIGNATURE")));
 }
 
+TEST_F(PrintOutputTest, APurchaseOrderPrintsToPdf)
+{
+    const QString pdf = pdfPath("order.pdf");
+    PdfPrinterChoice printers(pdf);
+    printPurchaseOrderForm(env, printers, samplePurchaseOrder());
+    keepSample(pdf, QStringLiteral("purchase_order.pdf"));
+
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    const QString& page = pages[0];
+    EXPECT_TRUE(page.contains(QStringLiteral("BON DE COMMANDE N° 5")));
+    EXPECT_TRUE(hasRow(page, {QStringLiteral("FOURNISSEUR:"), QStringLiteral("SARL ATLAS")}));
+    EXPECT_TRUE(hasRow(page, {QStringLiteral("N°"), QStringLiteral("Désignation"), QStringLiteral("Quantité"),
+                              QStringLiteral("Prix unitaire"), QStringLiteral("Montant")}));
+    EXPECT_TRUE(hasRow(page, {QStringLiteral("1"), QStringLiteral("CIMENT 50KG"), exact(QStringLiteral("10.00")),
+                              exact(QStringLiteral("850.00")), exact(QStringLiteral("8 500.00"))}));
+    EXPECT_TRUE(hasRow(page, {QStringLiteral("2"), QStringLiteral("BRIQUE"), exact(QStringLiteral("1 000.00")),
+                              exact(QStringLiteral("25.00")), exact(QStringLiteral("25 000.00"))}));
+    EXPECT_TRUE(hasRow(page, {QStringLiteral("TOTAL :"), exact(QStringLiteral("33 500.00"))}));
+    EXPECT_TRUE(page.contains(QStringLiteral("CACHET ET SIGNATURE")));
+}
+
 TEST_F(PrintOutputTest, AnInvoiceAndAProformaPrintToPdfWithTheirTotalsAndWords)
 {
     const QString pdf = pdfPath("invoice.pdf");
@@ -328,6 +350,14 @@ TEST_F(PrintOutputTest, LabelsAndValuesNeverRunIntoEachOther)
         ASSERT_FALSE(printers.placed.empty());
         EXPECT_EQ(overprints(printers.placed), QStringList()) << (delivery ? "delivery" : "reception");
     }
+    PurchaseOrderForm order = samplePurchaseOrder();
+    order.supplier = QStringLiteral("SOCIETE DES MATERIAUX DU SAHEL");
+    order.lines.rows[0] = {QStringLiteral("3"), QStringLiteral("CIMENT 50KG"), QStringLiteral("U"), QStringLiteral("100 000.00"),
+                           QStringLiteral("999 999.99"), largest};
+    order.total = largest + QStringLiteral(" ");
+    printPurchaseOrderForm(env, printers, order);
+    ASSERT_FALSE(printers.placed.empty());
+    EXPECT_EQ(overprints(printers.placed), QStringList()) << "purchase order";
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

@@ -284,3 +284,108 @@ TEST_F(StockFormsTest, LongDocumentsGoOnOnFurtherPages)
         EXPECT_EQ(singlePageMost, delivery ? 26 : 33);
     }
 }
+
+TEST_F(StockFormsTest, PurchaseOrderFormLaysOutHeaderNumberedLinesTotalAndSignature)
+{
+    const PurchaseOrderForm order = samplePurchaseOrder();
+    printPurchaseOrderForm(env, printers, order);
+    ASSERT_TRUE(dialogs.shown.empty());
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(printers.titles, std::vector<QString>{QStringLiteral("Bon de commande 5")});
+    const CanvasRecord& record = printers.last();
+    EXPECT_EQ(record.pages, 1);
+
+    const std::vector<int> cols{sx(1.2f), sx(3), sx(11), sx(14), sx(17), sx(20)};
+    auto col = [&](int n) { return cols[static_cast<size_t>(n - 1)]; };
+    ExpectedTexts e;
+    int y = sy(5);
+    e.text(QStringLiteral("BON DE COMMANDE N° 5"), col(1), y, 51);
+    e.text(QStringLiteral("DATE : 14/03/2026"), col(5), y + sy(0.2f), 20);
+    y += sy(2);
+    e.text(QStringLiteral("FOURNISSEUR:"), col(1), y, 36);
+    e.text(QStringLiteral("SARL ATLAS"), col(2) + sx(1.0f), y, 36);
+    y += sy(0.8f);
+    const int tableTop = y;
+    const int headerBottom = tableTop + sy(0.8f);
+    y = tableTop + sy(0.3f);
+    // Black on white: each heading on its white patch inside the grey band.
+    e.text(QStringLiteral("N°"), col(1) + sx(0.5f), y, 20);
+    e.text(QStringLiteral("Désignation"), col(2) + sx(2.5f), y, 20);
+    e.text(QStringLiteral("Quantité"), col(3) + sx(0.4f), y, 20);
+    e.text(QStringLiteral("Prix unitaire"), col(4) + sx(0.3f), y, 20);
+    e.text(QStringLiteral("Montant"), col(5) + sx(0.8f), y, 20);
+    y = headerBottom + sy(0.4f);
+    // The lines are numbered from 1, whatever their product codes.
+    for (int row = 0; row < 2; ++row, y += sy(0.6f)) {
+        const QStringList& cells = order.lines.rows[static_cast<size_t>(row)];
+        e.text(QString::number(row + 1), col(1) + sx(0.5f), y, 36);
+        e.text(cells[1], col(2) + sx(0.2f), y, 36);
+        e.figure(cells[3], col(4) - sx(0.8f), y);
+        e.figure(cells[4], col(5) - sx(0.8f), y);
+        e.figure(cells[5], col(6) - sx(0.4f), y);
+    }
+    const int footerY = y;
+    e.text(QStringLiteral("TOTAL :"), col(4) + sx(1.4f), footerY + sy(0.35f), 36);
+    e.figure(QStringLiteral("33 500.00"), col(6) - sx(0.2f), footerY + sy(0.35f));
+    e.text(QStringLiteral("CACHET ET SIGNATURE"), col(4), sy(28), 36);
+    EXPECT_EQ(drawnTexts(record), e.texts);
+
+    std::vector<DrawnLine> lines;
+    tableRules(lines, cols, tableTop, headerBottom, footerY);
+    EXPECT_EQ(drawnLines(record), lines);
+    // The heading band only: the order has no footer band.
+    EXPECT_EQ(drawnBoxes(record), (std::vector<DrawnBox>{
+                                      {{col(1), tableTop, col(6) - col(1), headerBottom - tableTop}, QColor(206, 206, 206)}}));
+    const std::vector<CanvasCall> images = record.ofKind(CanvasCall::Image);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].image, loadLetterhead(LETTERHEAD_SHORT, QString()));
+}
+
+TEST_F(StockFormsTest, APurchaseOrderNeedsANumberAndLines)
+{
+    PurchaseOrderForm order = samplePurchaseOrder();
+    order.number = QStringLiteral(" ");
+    printPurchaseOrderForm(env, printers, order);
+    order = samplePurchaseOrder();
+    order.lines.clear();
+    printPurchaseOrderForm(env, printers, order);
+    EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{
+                                 {QStringLiteral("message"), QStringLiteral("Erreur"), QStringLiteral("N° de bc incorrect !")},
+                                 {QStringLiteral("message"), QStringLiteral("Erreur"), QStringLiteral("Il n'y a rien à imprimer ! ")},
+                             }));
+    EXPECT_EQ(printers.asked, 0);
+}
+
+// A long order goes on on further pages, each with its letterhead, title and headings; its rows
+// and total stay above the signature line, which stands once, on the last page.
+TEST_F(StockFormsTest, ALongPurchaseOrderGoesOnOnFurtherPages)
+{
+    for (const int count : {30, 90}) {
+        PurchaseOrderForm order = samplePurchaseOrder();
+        order.lines.clear();
+        for (int n = 1; n <= count; ++n)
+            order.lines.append({QString::number(n), QStringLiteral("PRODUIT %1").arg(n), QStringLiteral("U"),
+                                QStringLiteral("1.00"), QStringLiteral("10.00"), QStringLiteral("10.00")});
+        printPurchaseOrderForm(env, printers, order);
+        const CanvasRecord& record = printers.last();
+        const std::string what = "order of " + std::to_string(count);
+        // Rows begin 9 units down, 0.6 apart, and end above 28: 31 a page.
+        EXPECT_EQ(record.pages, count == 30 ? 1 : 3) << what;
+        int nextRow = 1;
+        std::vector<int> titles, signatures;
+        for (const CanvasCall& text : record.texts()) {
+            if (text.text.startsWith(u"PRODUIT")) {
+                EXPECT_EQ(text.text, QStringLiteral("PRODUIT %1").arg(nextRow++)) << what;
+                EXPECT_LE(text.y + sy(0.6f), sy(28)) << what;
+            }
+            if (text.text == u"TOTAL :") {
+                EXPECT_LE(text.y + text.font.pixelSize, sy(28)) << what;
+            }
+            if (text.text == u"BON DE COMMANDE N° 5") titles.push_back(text.page);
+            if (text.text == u"CACHET ET SIGNATURE") signatures.push_back(text.page);
+        }
+        EXPECT_EQ(nextRow, count + 1) << what;
+        EXPECT_EQ(static_cast<int>(titles.size()), record.pages) << what;
+        EXPECT_EQ(signatures, std::vector<int>{record.pages}) << what;
+    }
+}

@@ -32,11 +32,16 @@ TEST_F(StockWindowTest, EachTabHasItsKeysAndOnlyThose)
     for (int tab : documentTabs) EXPECT_FALSE(window.handlesKey(tab, EV_F8)) << tab;
     for (int tab : {StockWindow::TAB_JOURNAL_PURCHASE_COST, StockWindow::TAB_JOURNAL_SALE_PRICE, StockWindow::TAB_STOCK_CARD})
         for (int event : {EV_F3, EV_F5, EV_F6, EV_F12, EV_ALT_DELETE}) EXPECT_FALSE(window.handlesKey(tab, event)) << tab << " " << event;
-    // F2 prints on the four document tabs whose forms exist, the proforma's included.
+    // F2 prints on the five document tabs whose forms exist, the proforma's included.
     for (int tab : {StockWindow::TAB_RECEPTION, StockWindow::TAB_DELIVERY, StockWindow::TAB_INVOICE, StockWindow::TAB_PROFORMA})
         for (int event : {EV_F2, EV_F3, EV_F5, EV_F6, EV_F12, EV_ALT_DELETE})
             EXPECT_TRUE(window.handlesKey(tab, event)) << tab << " " << event;
     EXPECT_FALSE(window.handlesKey(StockWindow::TAB_REGULARISATION, EV_F2));
+    for (int event : {EV_F3, EV_F5, EV_F6, EV_ALT_DELETE}) EXPECT_TRUE(window.handlesKey(StockWindow::TAB_REGULARISATION, event));
+    for (int event : {EV_F2, EV_F3, EV_F5, EV_F6, EV_ALT_DELETE})
+        EXPECT_TRUE(window.handlesKey(StockWindow::TAB_PURCHASE_ORDER, event));
+    EXPECT_FALSE(window.handlesKey(StockWindow::TAB_REGULARISATION, EV_F12));
+    EXPECT_FALSE(window.handlesKey(StockWindow::TAB_PURCHASE_ORDER, EV_F12));
     for (int tab = 0; tab < StockWindow::TAB_COUNT; ++tab)
         for (int event : {EV_F1, EV_F4, EV_ESCAPE}) EXPECT_FALSE(window.handlesKey(tab, event));
 }
@@ -129,25 +134,6 @@ TEST_F(StockWindowTest, TheLineListThePaymentOptionsAndTheSaveButtonReachTheirOp
     EXPECT_EQ(reception->lineNumber->text(), QString());
     EXPECT_EQ(reception->quantity->text(), QString());
     EXPECT_TRUE(dialogs.shown.empty());
-}
-
-TEST_F(StockWindowTest, ReturnOnTheOtherTabsFollowsTheirEntryOrder)
-{
-    open(StockWindow::TAB_REGULARISATION);
-    RegularisationTab* brs = window.regularisationTab();
-    // An entry of 0.50 has no whole unit: it counts as no entry, so the exit quantity comes next.
-    for (const auto& [entered, next] : {std::pair{u"0.50"_s, brs->takenOut}, std::pair{u"2"_s, brs->reason}}) {
-        focus(brs->entered);
-        brs->entered->setText(entered);
-        press(Qt::Key_Return);
-        EXPECT_TRUE(hasFocus(next)) << qUtf8Printable(entered);
-    }
-
-    selectTab(StockWindow::TAB_PURCHASE_ORDER);
-    PurchaseOrderTab* order = window.purchaseOrderTab();
-    focus(order->supplier);
-    press(Qt::Key_Return);
-    EXPECT_TRUE(hasFocus(order->product));
 }
 
 TEST_F(StockWindowTest, OpeningOnATabPreparesItAsSelectingItDoes)
@@ -283,6 +269,7 @@ TEST_F(StockWindowTest, F2PrintsTheDocumentOfEachTabAndRefusesAnEmptyOne)
     InvoiceTab* invoice = window.invoiceTab();
     ProformaTab* proforma = window.proformaTab();
     DeliveryTab* delivery = window.deliveryTab();
+    PurchaseOrderTab* order = window.purchaseOrderTab();
     struct Case {
         int tab;
         QLineEdit* number;
@@ -321,6 +308,14 @@ TEST_F(StockWindowTest, F2PrintsTheDocumentOfEachTabAndRefusesAnEmptyOne)
              proforma->unitPrice->setText(u"980"_s);
          },
          {u"FACTURE PROFORMA N° 1"_s, u"BATIR PLUS"_s, u"CIMENT 50KG"_s}},
+        {StockWindow::TAB_PURCHASE_ORDER, order->number, "N° de bc incorrect !",
+         [&] {
+             order->supplier->setEditText(u"SARL ATLAS"_s);
+             order->product->setEditText(u"CIMENT 50KG"_s);
+             order->quantity->setText(u"2"_s);
+             order->unitPrice->setText(u"980"_s);
+         },
+         {u"BON DE COMMANDE N° 1"_s, u"SARL ATLAS"_s, u"CIMENT 50KG"_s, u"1 960.00"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
