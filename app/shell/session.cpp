@@ -26,7 +26,7 @@ bool startSession(Env& env, const QString& folder)
         return refuseStart(env, QStringLiteral("Varkel 2020 est déjà ouvert sur ce dossier de données ! "
                                                "Fermez-le avant de le relancer."));
     const QString failed = env.store.openDatabases(folder);
-    if (!failed.isEmpty()) return refuseStart(env, QStringLiteral("Ouverture ") + failed + QStringLiteral(" impossible!"));
+    if (!failed.isEmpty()) return refuseStart(env, env.store.openFailure());
     // The files opened but the folder refuses the lock file: nothing could be saved there safely.
     if (lock == FolderLock::CannotBeWritten)
         return refuseStart(env, QStringLiteral("Ouverture ") + lockFileRelativePath() + QStringLiteral(" impossible!"));

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/dialogs.h"
+#include "store/data_folder.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ QString schemaName(const DatabaseFile& file)
     if (!file.documentsConnection || file.number == DB_PROD) return QStringLiteral("main");
     return QFileInfo(QString::fromLatin1(file.fileName)).baseName().toLower();
 }
+
+// What the start-up message adds after "Ouverture Data/x.db impossible!" for a file that is there.
+const QString NOT_A_DATABASE = QStringLiteral(" Ce fichier n'est pas une base de données.");
+const QString CANNOT_BE_READ = QStringLiteral(" Ce fichier ne peut pas être lu.");
 
 QString engineMessage(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
@@ -135,25 +140,29 @@ QString Store::openDatabases(const QString& folder)
 {
     closeAll();
     folder_ = folder;
+    openFailure_.clear();
     for (const DatabaseFile& file : FILES) {
-        if (!openOne(file)) {
+        if (const std::optional<QString> problem = openOne(file)) {
             closeAll();
+            openFailure_ = QStringLiteral("Ouverture ") + relativePath(file.number) + QStringLiteral(" impossible!") + *problem;
             return relativePath(file.number);
         }
     }
     return {};
 }
 
-bool Store::openOne(const DatabaseFile& file)
+std::optional<QString> Store::openOne(const DatabaseFile& file)
 {
     const QString path = QDir(folder_).absoluteFilePath(QStringLiteral("Data/") + QString::fromLatin1(file.fileName));
+    if (!QFileInfo::exists(path)) return QString(); // the plain message says it all
     const QString schema = schemaName(file);
     sqlite3* db = nullptr;
     if (schema == u"main") {
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX;
         if (sqlite3_open_v2(QDir::toNativeSeparators(path).toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
+            const bool notADatabase = sqlite3_errcode(db) == SQLITE_NOTADB;
             sqlite3_close_v2(db);
-            return false;
+            return notADatabase ? NOT_A_DATABASE : CANNOT_BE_READ;
         }
         sqlite3_busy_timeout(db, 5000);
         connections_.push_back(db);
@@ -162,19 +171,26 @@ bool Store::openOne(const DatabaseFile& file)
         // A plain ATTACH would create a missing file: the URI's mode=rw makes it fail instead.
         const QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
         Statement attach(db, QStringLiteral("ATTACH DATABASE ? AS ") + schema);
-        if (!attach.prepared() || !attach.bind({uri}) || sqlite3_step(attach.get()) != SQLITE_DONE) return false;
+        if (!attach.prepared() || !attach.bind({uri}) || sqlite3_step(attach.get()) != SQLITE_DONE)
+            return sqlite3_errcode(db) == SQLITE_NOTADB ? NOT_A_DATABASE : CANNOT_BE_READ;
     }
-    const QByteArray name = schema.toUtf8();
+    // Reading the list of tables proves the file is a database; each of its tables must be there.
+    Statement tables(db, QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type='table'").arg(schema));
+    if (!tables.prepared()) return NOT_A_DATABASE;
+    QStringList found;
+    int rc;
+    while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW)
+        found.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0))));
+    if (rc != SQLITE_DONE) return NOT_A_DATABASE;
+    for (const QString& table : schemaTables(file.number))
+        if (!found.contains(table, Qt::CaseInsensitive)) return QStringLiteral(" La table %1 manque dans ce fichier.").arg(table);
     // A write-protected file would open read-only and fail at every save: refuse it now.
-    if (sqlite3_db_readonly(db, name.constData()) != 0) return false;
-    // Reading the schema proves the file is a database; then the rollback journal, flushed to
-    // disk at every commit (WAL would be atomic per file only).
-    const QString setup = QStringLiteral("SELECT count(*) FROM %1.sqlite_master; PRAGMA %1.journal_mode=DELETE; "
-                                         "PRAGMA %1.synchronous=FULL;")
-                              .arg(schema);
-    if (sqlite3_exec(db, setup.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_db_readonly(db, schema.toUtf8().constData()) != 0) return QStringLiteral(" Ce fichier ne peut pas être modifié.");
+    // The rollback journal, flushed to disk at every commit (WAL would be atomic per file only).
+    const QString setup = QStringLiteral("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL;").arg(schema);
+    if (sqlite3_exec(db, setup.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) return CANNOT_BE_READ;
     byNumber_[file.number] = db;
-    return true;
+    return std::nullopt;
 }
 
 void Store::closeAll()

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <QString>
 #include <QStringList>
@@ -94,9 +95,13 @@ public:
     void unlockDataFolder();
 
     // Opens FOLDER/Data/<file> for every file in the fixed order, read-write, never creating
-    // one. Stops at the first file that cannot be opened (missing, read-only or not a database)
-    // and returns its relative path; returns an empty text when all nineteen are open.
+    // one. Stops at the first file that cannot be used (missing, not a database, lacking one of
+    // its tables, or read-only) and returns its relative path; returns an empty text when all
+    // nineteen are open.
     QString openDatabases(const QString& folder);
+    // Why the last openDatabases stopped, as the start-up says it: "Ouverture Data/br.db
+    // impossible!", followed for a file that is there by what is wrong with it.
+    QString openFailure() const { return openFailure_; }
     void closeAll();
     bool isOpen() const { return !connections_.empty(); }
     QString folder() const { return folder_; }
@@ -127,11 +132,13 @@ public:
 
 private:
     friend class Transaction;
-    bool openOne(const DatabaseFile& file);
+    // Nothing once the file is open; otherwise what is wrong with it (empty for a missing file).
+    std::optional<QString> openOne(const DatabaseFile& file);
     int nextSavepoint() { return ++savepointCounter_; }
 
     Dialogs& dialogs_;
     QString folder_;
+    QString openFailure_;
     std::vector<sqlite3*> connections_;   // owned
     std::array<sqlite3*, 31> byNumber_{}; // database number -> connection
     std::unique_ptr<QLockFile> lock_;

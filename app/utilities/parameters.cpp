@@ -28,7 +28,11 @@ QString modeOrOnCredit(const QString& mode) { return mode.isEmpty() ? QStringLit
 
 void loadParameterFields(Env& env, ParametersForm& form)
 {
-    env.params = readParametersRow(env.store).value_or(defaultParameters());
+    const std::optional<LoadedParameters> stored = readParametersRow(env.store);
+    env.params = stored.value_or(defaultParameters());
+    // Without a stored row the code in force is empty: the masked fields show it, so that saving
+    // asks for a code rather than setting one the user never typed and cannot know.
+    if (!stored) env.params.accessCode.clear();
     const LoadedParameters& p = env.params;
     form.oldAccessCode = form.newAccessCode = p.accessCode;
     form.oldPaymentCode = form.newPaymentCode = p.mpVer;

@@ -109,6 +109,19 @@ TEST_F(SessionTest, AFolderWithoutDataSaysItsFirstFileCannotBeOpened)
     EXPECT_FALSE(QDir(folder() + QStringLiteral("/Data")).exists());
 }
 
+TEST_F(SessionTest, AFileLackingATableEndsTheStartWithAMessageThatNamesItAndWhy)
+{
+    ASSERT_TRUE(store.openDatabases(folder()).isEmpty());
+    exec(DB_CAISSE, QStringLiteral("DROP TABLE fcaisse"));
+    store.closeAll();
+    EXPECT_FALSE(startSession(env, folder()));
+    EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{{QStringLiteral("message"), QStringLiteral("Info"),
+                                                     QStringLiteral("Ouverture ") + QDir::toNativeSeparators(QStringLiteral("Data/caisse.db"))
+                                                         + QStringLiteral(" impossible! La table fcaisse manque dans ce fichier.")}}));
+    EXPECT_EQ(exitCodes, std::vector<int>{0});
+    EXPECT_FALSE(store.isOpen());
+}
+
 // The program itself holds the folder while its access window waits; a second start is refused
 // and writes nothing; once the first is killed, its leftover lock no longer counts.
 TEST_F(SessionTest, ASecondProgramIsRefusedUntilTheFirstDies)

@@ -315,6 +315,22 @@ TEST_P(InvoiceTest, ValidationWritesTheTypedClientDetailsIntoTheClientTable)
     EXPECT_EQ(documentRows("select distinct CodeCF from %1"), Rows({{"6"_q}}));
 }
 
+// A name that is no client takes away the details the previous client filled in, so a new
+// client never inherits another's address and tax numbers; what the user typed stays.
+TEST_P(InvoiceTest, AClientNotFoundTakesAwayThePreviousClientsDetails)
+{
+    InvoiceForm form = newForm();
+    ASSERT_EQ(QStringList({form.address, form.rc}), QStringList({"12 RUE DES PINS"_q, "RC1"_q}));
+    form.nis = "NIS TAPE"_q;
+    form.client = "CLIENT NEUF"_q;
+    kind().showClient(env, form);
+    EXPECT_EQ(QStringList({form.address, form.rc, form.mf, form.art, form.nis}),
+              QStringList({""_q, ""_q, ""_q, ""_q, "NIS TAPE"_q}));
+    addLine(form, "CIMENT 50KG"_q, "1"_q, "850"_q);
+    EXPECT_EQ(rows(DB_CF, "select Ad,Rc,Mf,Art,Nis from fCF where CF='CLIENT NEUF'"_q),
+              Rows({{""_q, ""_q, ""_q, ""_q, "NIS TAPE"_q}}));
+}
+
 TEST_P(InvoiceTest, AnUnknownProductStopsTheLineButTheClientIsRecorded)
 {
     InvoiceForm form = newForm();

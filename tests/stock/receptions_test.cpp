@@ -98,6 +98,9 @@ TEST_F(ReceptionTest, ARefusedLineShowsItsMessageAndWritesNothing)
         {"quantity", &NoteForm::quantity, QString(), "Quantité incorrecte !"},
         {"quantity", &NoteForm::quantity, u"-2"_s, "Quantité incorrecte !"},
         {"quantity", &NoteForm::quantity, u"1.2.3"_s, "Quantité incorrecte !"},
+        {"unit price", &NoteForm::unitPrice, u"1 000 000 000 000"_s, "Montant trop élevé !"},
+        {"quantity", &NoteForm::quantity, u"99999999999999999999999"_s, "Montant trop élevé !"},
+        {"line amount", &NoteForm::quantity, u"200000000000"_s, "Montant trop élevé !"}, // x 10.00
     };
     for (const Case& c : cases) {
         ReceptionForm attempt = form;
@@ -245,6 +248,65 @@ TEST_F(ReceptionTest, DeletingWithoutAPickedLineOrALineThatIsGoneIsRefused)
     EXPECT_EQ(lines(u"frais"_s), Rows({{u"1"_s}}));
 }
 
+// A total beyond the bound is refused like a line amount beyond it: the line that would make it
+// is not stored and the summary keeps the last total.
+TEST_F(ReceptionTest, ALineThatWouldTakeTheTotalBeyondTheBoundIsNotStored)
+{
+    validate(u"CIMENT 50KG"_s, u"1"_s, u"600 000 000 000"_s);
+    ASSERT_TRUE(dialogs.shown.empty());
+    validate(u"CIMENT 50KG"_s, u"1"_s, u"400 000 000 000"_s);
+    EXPECT_EQ(shown(), std::vector<ShownBox>{error("Montant trop élevé !")});
+    EXPECT_EQ(lines(u"frais,Mnt"_s), Rows({{u"1"_s, u"60000000000000"_s}}));
+    EXPECT_EQ(summary(u"ht"_s), Rows({{u"60000000000000"_s}}));
+}
+
+// A statement that fails inside a line stops it and rolls back everything it wrote: a failed
+// maximum never becomes number 1 (which would take over reception 1), a failed sum is never
+// saved as a zero total, a failed family insert stops the line.
+TEST_F(ReceptionTest, AStatementThatFailsStopsTheLineAndWritesNothing)
+{
+    validate(u"CIMENT 50KG"_s, u"2"_s, u"850"_s);
+    ASSERT_TRUE(dialogs.shown.empty());
+    const struct {
+        const char* what;
+        const char* fault;
+        const char* repair;
+        DbNumber db;
+        bool sameDocument; // a line of reception 1, or the first line of a new one for a new supplier
+    } cases[] = {
+        {"maximum", "insert into fBr (Numdoc,CodeProd) values ('X',1)", "delete from fBr where Numdoc='X'", DB_BR, false},
+        {"sum", "update fBr set Mnt='X' where frais=1", "update fBr set Mnt=170000 where frais=1", DB_BR, true},
+        {"family", "CREATE TRIGGER fam.refuse BEFORE INSERT ON ffam BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+         "DROP TRIGGER fam.refuse", DB_FAM, false},
+    };
+    const auto everything = [this] {
+        Rows all = rows(DB_BR, u"select * from fBr order by rowid"_s);
+        for (const Rows& more : {rows(DB_CF, u"select * from fCF"_s), rows(DB_PROD, u"select * from fprod"_s),
+                                 rows(DB_FAM, u"select * from ffam"_s)})
+            all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(c.db, QString::fromLatin1(c.fault));
+        const Rows before = everything();
+        ReceptionForm attempt = form;
+        if (!c.sameDocument) {
+            attempt.number = QString(); // numbered when its first line is stored
+            attempt.partner = u"ETS NOUVEAU"_s;
+        }
+        attempt.family = u"PEINTURE"_s;
+        typeLine(attempt, u"VERNIS 1L"_s, u"1"_s, u"10"_s);
+        validateReceptionLine(env, attempt);
+        const std::vector<ShownBox> boxes = shown();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, u"Erreur"_s);
+        EXPECT_EQ(everything(), before);
+        exec(c.db, QString::fromLatin1(c.repair));
+    }
+    EXPECT_EQ(summary(u"numdoc,CodeCF,ht"_s), Rows({{u"1"_s, u"1"_s, u"170000"_s}}));
+}
+
 TEST_F(ReceptionTest, AFailureWhileRenumberingLeavesTheLinesAsTheyWere)
 {
     for (const QString& product : {u"A"_s, u"B"_s, u"C"_s}) validate(product, u"1"_s, u"10"_s);
@@ -292,6 +354,20 @@ TEST_F(ReceptionTest, ModifyingAPickedLineRewritesItInsteadOfAddingOne)
     EXPECT_EQ(lines(u"frais,Qte,Mnt"_s), Rows({{u"1"_s, u"500"_s, u"425000"_s}}));
     EXPECT_EQ(form.lines.rows, Rows({{u"1"_s, u"CIMENT 50KG"_s, u"U"_s, u"5.00"_s, u"850.00"_s, u"4 250.00"_s}}));
     EXPECT_EQ(form.lineNumber, QString());
+}
+
+// The prices shown are read back as the amounts they show: a picked line validated again keeps
+// a price of 0.05 (not 0.50) for the line and for the product.
+TEST_F(ReceptionTest, APickedLineValidatedAgainKeepsItsPricesToTheHundredth)
+{
+    form.salePrice = u"0.07"_s;
+    validate(u"CIMENT 50KG"_s, u"3"_s, u"0.05"_s);
+    selectReceptionListRow(env, form, 0);
+    EXPECT_EQ(QStringList({form.unitPrice, form.salePrice}), QStringList({u"0.05"_s, u"0.07"_s}));
+    validateReceptionLine(env, form);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(lines(u"frais,Qte,Pu,Mnt"_s), Rows({{u"1"_s, u"300"_s, u"5"_s, u"15"_s}}));
+    EXPECT_EQ(rows(DB_PROD, u"select pa,pvd,pvg from fprod where codeprod=1"_s), Rows({{u"5"_s, u"7"_s, u"7"_s}}));
 }
 
 TEST_F(ReceptionTest, ANewDateOrSupplierReachesEveryRowOfTheDocument)

@@ -1,4 +1,9 @@
 // The Store: opening in order, the checked statements, bound values and the transaction guard.
+#include <chrono>
+#include <thread>
+
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -96,14 +101,70 @@ TEST_F(StoreTest, OpeningStopsAtTheFirstMissingFileAndCreatesNothing)
     EXPECT_FALSE(QFile::exists(data + QStringLiteral("bc.db")));
 }
 
-TEST_F(StoreTest, AFileThatIsNotADatabaseCannotBeOpened)
+// A file that is there but unusable is refused at opening, and the message says which and why,
+// whether it has a connection of its own or is attached to the documents' one.
+TEST_F(StoreTest, AFileThatIsNotADatabaseOrLacksATableIsRefusedWithTheReason)
 {
-    store.closeAll();
-    QFile file(folder() + QStringLiteral("/Data/caisse.db"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QByteArray(4096, 'z'));
-    file.close();
-    EXPECT_EQ(store.openDatabases(folder()), QDir::toNativeSeparators(QStringLiteral("Data/caisse.db")));
+    const QString notADatabase = QStringLiteral(" Ce fichier n'est pas une base de données.");
+    const struct {
+        DbNumber db;
+        const char* file;
+        const char* dropTable; // nullptr: the file is overwritten with bytes that are no database
+        QString reason;
+    } cases[] = {
+        {DB_CAISSE, "caisse.db", nullptr, notADatabase},
+        {DB_BR, "br.db", nullptr, notADatabase},
+        {DB_BL, "bl.db", "bl.fBL", QStringLiteral(" La table fBL manque dans ce fichier.")},
+        {DB_VER, "ver.db", "ver.fVerE", QStringLiteral(" La table fVerE manque dans ce fichier.")},
+        {DB_PARAM, "Param.db", "FParam", QStringLiteral(" La table FParam manque dans ce fichier.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        store.closeAll();
+        const QString name = QString::fromLatin1(c.file);
+        const QString path = folder() + QStringLiteral("/Data/") + name;
+        const QString kept = path + QStringLiteral(".kept");
+        ASSERT_TRUE(QFile::copy(path, kept));
+        if (c.dropTable) {
+            ASSERT_TRUE(store.openDatabases(folder()).isEmpty());
+            ASSERT_TRUE(store.updateChecked(c.db, QStringLiteral("DROP TABLE ") + QString::fromLatin1(c.dropTable)));
+            store.closeAll();
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray(4096, 'z'));
+        }
+        const QString shown = QDir::toNativeSeparators(QStringLiteral("Data/") + name);
+        EXPECT_EQ(store.openDatabases(folder()), shown);
+        EXPECT_FALSE(store.isOpen());
+        EXPECT_EQ(store.openFailure(), QStringLiteral("Ouverture ") + shown + QStringLiteral(" impossible!") + c.reason);
+        ASSERT_TRUE(QFile::remove(path) && QFile::rename(kept, path));
+    }
+    EXPECT_TRUE(store.openDatabases(folder()).isEmpty());
+    EXPECT_TRUE(store.openFailure().isEmpty());
+}
+
+// Another program reading a file for a moment (a backup, a second look at the data) makes a save
+// wait for it rather than fail at once.
+TEST_F(StoreTest, ASaveWaitsForAShortReadOfAnotherConnection)
+{
+    sqlite3* reader = nullptr;
+    const QByteArray path = QDir(folder()).filePath(QStringLiteral("Data/br.db")).toUtf8();
+    ASSERT_EQ(sqlite3_open_v2(path.constData(), &reader, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM fBr;", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    {
+        Transaction guard(store, DB_BR);
+        EXPECT_TRUE(store.updateChecked(DB_BR, QStringLiteral("insert into fBr (Numdoc) values (1)")));
+        EXPECT_TRUE(guard.commit());
+    }
+    release.join();
+    sqlite3_close_v2(reader);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(store.scalar(DB_BR, QStringLiteral("select count(*) from fBr")), QStringLiteral("1"));
 }
 
 TEST_F(StoreTest, APreparedStatementRunsWithEachSetOfValues)

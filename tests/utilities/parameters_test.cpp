@@ -29,12 +29,14 @@ protected:
                              QStringLiteral("ESPECE"), QStringLiteral("CHEQUE"), QStringLiteral("VIREMENT BANCAIRE")};
 };
 
-TEST_F(ParametersTest, AnEmptyTableShowsTheDefaultsAndSavingUnchangedWritesThem)
+// Without a stored row the access code in force is empty: the fields show it, so saving asks
+// for a code instead of storing one nobody typed (which would lock the user out).
+TEST_F(ParametersTest, AnEmptyTableShowsTheDefaultsAndTheEmptyCodeInForce)
 {
     ParametersForm form;
     loadParameterFields(env, form);
-    EXPECT_EQ(form.oldAccessCode, QStringLiteral("780925"));
-    EXPECT_EQ(form.newAccessCode, QStringLiteral("780925"));
+    EXPECT_EQ(form.oldAccessCode, QString());
+    EXPECT_EQ(form.newAccessCode, QString());
     EXPECT_EQ(form.oldPaymentCode, QStringLiteral("806214"));
     EXPECT_EQ(form.newPaymentCode, QStringLiteral("806214"));
     EXPECT_EQ(form.oldVatRate, QStringLiteral("19"));
@@ -42,13 +44,20 @@ TEST_F(ParametersTest, AnEmptyTableShowsTheDefaultsAndSavingUnchangedWritesThem)
     EXPECT_TRUE(form.standardModel);
     EXPECT_EQ(QStringList({form.receptionMode, form.deliveryMode, form.invoiceMode}),
               QStringList(3, QStringLiteral("A TERME")));
-    EXPECT_EQ(row(env.params), row(defaultParameters()));
 
+    EXPECT_FALSE(saveParameters(env, form));
+    EXPECT_EQ(dialogs.takeShown(), (std::vector<ShownBox>{{QStringLiteral("message"), QStringLiteral("Erreur"),
+                                                           QStringLiteral("Vous devez saisir un mot de passe ! ")}}));
+    EXPECT_TRUE(savedRows().empty());
+
+    form.newAccessCode = QStringLiteral("4321");
     EXPECT_TRUE(saveParameters(env, form));
     EXPECT_EQ(dialogs.shown, std::vector<ShownBox>{SAVED});
     EXPECT_EQ(exitCodes, std::vector<int>{0});
     EXPECT_FALSE(store.isOpen());
-    EXPECT_EQ(savedRows(), Rows{row(defaultParameters())});
+    LoadedParameters expected = defaultParameters();
+    expected.accessCode = QStringLiteral("4321");
+    EXPECT_EQ(savedRows(), Rows{row(expected)});
 }
 
 TEST_F(ParametersTest, TheStoredRowIsShownAndAnUnlistedModeIsSavedAsOnCredit)
@@ -86,6 +95,8 @@ TEST_F(ParametersTest, ChecksRefuseAndKeepTheWindowOpen)
         {"1", "19%", "Valeur de taux incorrecte ! "},
         {"1", "", "Valeur de taux incorrecte ! "},
         {"1", "1.2.3", "Valeur de taux incorrecte ! "},
+        {"1", "-1", "Valeur de taux incorrecte ! "},
+        {"1", "100.01", "Valeur de taux incorrecte ! "},
     };
     for (const auto& c : cases) {
         ParametersForm form;
@@ -105,6 +116,7 @@ TEST_F(ParametersTest, RatesAreStoredAsTyped)
     for (const QString& rate : {QStringLiteral("19,5"), QStringLiteral("7.5")}) {
         ParametersForm form;
         loadParameterFields(env, form);
+        form.newAccessCode = QStringLiteral("1");
         form.newVatRate = rate;
         form.standardModel = false;
         EXPECT_TRUE(saveParameters(env, form));

@@ -35,7 +35,7 @@ TEST_F(ParametersWindowTest, ShowsEveryLabelAndTheDefaultsMasked)
         shown.append(field->text());
         EXPECT_FALSE(field->accessibleName().isEmpty());
     }
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("780925"), QStringLiteral("780925"), QStringLiteral("806214"),
+    EXPECT_EQ(shown, (QStringList{QString(), QString(), QStringLiteral("806214"),
                                   QStringLiteral("806214"), QStringLiteral("19"), QStringLiteral("19")}));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(fields[i]->echoMode(), QLineEdit::Password) << i;
     for (int i : {0, 2, 4}) EXPECT_TRUE(fields[i]->isReadOnly()) << i;

@@ -64,7 +64,7 @@ int main(int argc, char** argv)
         Store store(dialogs);
         const QString failed = store.openDatabases(folder);
         if (!failed.isEmpty()) {
-            std::fprintf(stderr, "Ouverture %s impossible!\n", qUtf8Printable(failed));
+            std::fprintf(stderr, "%s\n", qUtf8Printable(store.openFailure()));
             return 1;
         }
         SystemClock clock;
