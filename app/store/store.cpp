@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "common/dialogs.h"
+#include "store/data_folder.h"
+#include "store/french_order.h"
 
 namespace {
 
@@ -141,6 +143,11 @@ QString Store::openDatabases(const QString& folder)
             return relativePath(file.number);
         }
     }
+    // Files made by an older version lack the French name indexes: the lists still work without
+    // them, only slower, so a failure here stops nothing.
+    for (const DatabaseFile& file : FILES)
+        for (const QString& index : addedIndexes(file.number, schemaName(file)))
+            sqlite3_exec(connection(file.number), index.toUtf8().constData(), nullptr, nullptr, nullptr);
     return {};
 }
 
@@ -156,6 +163,10 @@ bool Store::openOne(const DatabaseFile& file)
             return false;
         }
         sqlite3_busy_timeout(db, 5000);
+        if (!registerFrenchCollation(db)) {
+            sqlite3_close_v2(db);
+            return false;
+        }
         connections_.push_back(db);
     } else {
         db = byNumber_[DB_PROD];

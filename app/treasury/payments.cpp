@@ -40,11 +40,9 @@ QueryResult storedPayment(Env& env, const PaymentRules& r, qint64 number)
 // Empties everything but the date and the type, and puts ESPECE back as the mode.
 void clearForm(PaymentForm& form)
 {
-    const QStringList names = form.nameItems;
     const QString date = form.date;
     const QString relation = form.relation;
     form = PaymentForm();
-    form.nameItems = names;
     form.date = date;
     form.relation = relation;
 }
@@ -141,14 +139,13 @@ bool isAcceptedMode(const QString& mode)
 
 // The code of the named client-supplier; a new name is created with the particulars typed on
 // the form. Empty when the statement failed.
-QString clientSupplierCode(Env& env, const PaymentForm& form, bool& created)
+QString clientSupplierCode(Env& env, const PaymentForm& form)
 {
-    created = false;
     const QueryResult found = env.store.queryChecked(DB_CF, QStringLiteral("SELECT * FROM fCF where CF=?"), {form.name});
     if (!found.ok) return {};
     if (!found.isEmpty()) return found.first(CS_CODE);
     const QString code = nextClientSupplierCode(env);
-    created = env.store.updateChecked(
+    const bool created = env.store.updateChecked(
         DB_CF, QStringLiteral("insert into fCF (CodeCF,CF,ad,tel,rc,mf,art,nis,si,typecf) values (?,?,?,?,?,?,?,?,?,?)"),
         {code, form.name, form.address, form.telephone, form.tradeRegister, form.taxIdentification, form.taxArticle,
          form.statisticalNumber, 0, form.relation});
@@ -177,8 +174,7 @@ void save(Env& env, const PaymentRules& r, PaymentForm& form)
     // stored together or not at all.
     Transaction guard(env.store, DB_VER);
     if (!guard.isActive()) return;
-    bool created = false;
-    const QString code = clientSupplierCode(env, form, created);
+    const QString code = clientSupplierCode(env, form);
     if (code.isEmpty()) return;
     const QueryResult existing = storedPayment(env, r, number);
     if (!existing.ok) return;
@@ -191,7 +187,6 @@ void save(Env& env, const PaymentRules& r, PaymentForm& form)
     if (!written || !guard.commit()) return;
     // The payment just stored is known: the next button reaches it again.
     env.state.*r.lastKnownNumber = std::max(env.state.*r.lastKnownNumber, number);
-    if (created) form.nameItems = fillClientSupplierCombo(env);
     loadNumber(env, r, form, number);
 }
 
