@@ -83,7 +83,7 @@ QStringList documentJournalNames(Env& env, DocumentJournal journal)
 {
     const JournalTable source = tableOf(journal);
     const QueryResult names = env.store.queryChecked(
-        source.db, QStringLiteral("SELECT CF FROM fCF WHERE EXISTS (SELECT 1 FROM %1 d WHERE d.CodeCF = fCF.CodeCF) ORDER BY CF").arg(source.table));
+        source.db, QStringLiteral("SELECT CF FROM fCF WHERE EXISTS (SELECT 1 FROM %1 d WHERE d.CodeCF = fCF.CodeCF) ORDER BY CF COLLATE FRENCH").arg(source.table));
     QStringList list;
     for (const QStringList& row : names.rows) list.append(row[0]);
     return list;

@@ -9,9 +9,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QTreeWidget>
 
+#include "common/env.h"
 #include "widgets/form_widgets.h"
+#include "widgets/name_box.h"
 
 namespace {
 
@@ -23,13 +24,13 @@ ClientSupplierTab::ClientSupplierTab(Env& env, QWidget* parent)
     : FormTab(env,
               {loadClientSupplierTab, saveClientSupplier, newClientSupplier, deleteClientSupplier,
                clientSupplierReturnPressed, sortClientSupplierList, clearClientSupplierFields,
-               findClientSupplierByName, selectClientSupplierRow},
+               findClientSupplierByName, selectClientSupplierRow, fetchMoreClientsSuppliers},
               parent),
       code_(codeLabel()),
-      name_(upperCaseComboBox()),
-      list_(new QTreeWidget)
+      name_(upperCaseComboBox())
 {
     name_->setMinimumWidth(300);
+    offerNames(name_, env.store, NameList::ClientsSuppliers);
 
     auto* address = new QLineEdit;
     makeUpperCase(address);
@@ -90,7 +91,7 @@ ClientSupplierTab::ClientSupplierTab(Env& env, QWidget* parent)
     grid->addWidget(clear, 0, 5, 7, 1, Qt::AlignCenter);
     grid->setColumnStretch(6, 1);
 
-    setupList(list_,
+    list_ = new ListTable(
               {{QStringLiteral("Code"), 40},
                {QStringLiteral("Nom ou Raison sociale"), 150},
                {QStringLiteral("Adresse"), 100},
@@ -121,7 +122,7 @@ void ClientSupplierTab::pullFields()
 void ClientSupplierTab::pushFields()
 {
     code_->setText(form_.code);
-    showCombo(name_, form_.names, form_.name);
+    showEditText(name_, form_.name);
     for (const auto& [edit, member] : edits_) showText(edit, form_.*member);
     for (const auto& [option, letter] : relations_) option->setChecked(form_.relation == letter);
 }

@@ -25,5 +25,5 @@ private:
     // opening balance, with the form member each one shows
     std::vector<std::pair<QLineEdit*, QString ClientSupplierForm::*>> edits_;
     std::vector<std::pair<QRadioButton*, QString>> relations_;
-    QTreeWidget* list_;
+    ListTable* list_;
 };

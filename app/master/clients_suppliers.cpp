@@ -3,6 +3,7 @@
 #include "common/env.h"
 #include "common/values.h"
 #include "master/records.h"
+#include "store/french_order.h"
 
 QString nextClientSupplierCode(Env& env)
 {
@@ -50,17 +51,26 @@ void alignColumns(ListView& list)
         setColumnAlignment(list, column, column == CS_OPENING_BALANCE ? ALIGN_RIGHT : ALIGN_CENTRE);
 }
 
-bool fillList(Env& env, ClientSupplierForm& form, const QString& sql, bool withNames)
+QString orderedSql(ClientSupplierSort order)
 {
-    const QueryResult found = env.store.queryChecked(DB_CF, sql);
+    return order == ClientSupplierSort::Code ? QStringLiteral("SELECT * FROM fCf order by codeCf")
+                                             : QStringLiteral("SELECT * FROM fCf order by Cf COLLATE FRENCH");
+}
+
+// The same order on list rows, for a saved client-supplier.
+ListOrder rowOrder(ClientSupplierSort order)
+{
+    if (order == ClientSupplierSort::Code)
+        return [](const QStringList& a, const QStringList& b) { return a[CS_CODE].toLongLong() < b[CS_CODE].toLongLong(); };
+    return [](const QStringList& a, const QStringList& b) { return compareFrench(a[CS_NAME], b[CS_NAME]) < 0; };
+}
+
+// The list's first page in that order.
+void fillList(Env& env, ClientSupplierForm& form, ClientSupplierSort order)
+{
+    form.listOrder = order;
     form.list.clear();
-    if (withNames) form.names.clear();
-    for (const QStringList& clientSupplier : found.rows) {
-        form.list.append(listRow(clientSupplier));
-        if (withNames) form.names.append(clientSupplier.value(CS_NAME));
-    }
-    alignColumns(form.list);
-    return found.ok;
+    fetchMoreClientsSuppliers(env, form);
 }
 
 // The option button a relation letter ticks (a client for anything unknown).
@@ -89,16 +99,20 @@ void showClientSupplier(ClientSupplierForm& form, const QStringList& cells)
 void loadClientSupplierTab(Env& env, ClientSupplierForm& form)
 {
     form.sort = ClientSupplierSort::Name;
-    fillList(env, form, QStringLiteral("SELECT * FROM fCf order by Cf"), true);
+    fillList(env, form, ClientSupplierSort::Name);
 }
 
 void sortClientSupplierList(Env& env, ClientSupplierForm& form)
 {
-    switch (form.sort) {
-    case ClientSupplierSort::None: return;
-    case ClientSupplierSort::Code: fillList(env, form, QStringLiteral("SELECT * FROM fCf order by codeCf"), false); return;
-    case ClientSupplierSort::Name: fillList(env, form, QStringLiteral("SELECT * FROM fCf order by Cf"), false); return;
-    }
+    if (form.sort != ClientSupplierSort::None) fillList(env, form, form.sort);
+}
+
+void fetchMoreClientsSuppliers(Env& env, ClientSupplierForm& form)
+{
+    // listRow takes its row by value: a plain function of the shape the page wants.
+    fetchListPage(env, DB_CF, orderedSql(form.listOrder), [](const QStringList& row) { return listRow(row); }, form.list,
+                  form.listComplete);
+    alignColumns(form.list);
 }
 
 void newClientSupplier(Env& env, ClientSupplierForm& form)
@@ -145,9 +159,7 @@ void saveClientSupplier(Env& env, ClientSupplierForm& form)
     const QStringList row = listRow({code, form.name, form.address, form.telephone, form.tradeRegister,
                                      form.taxIdentification, form.taxArticle, form.statisticalNumber,
                                      QString::number(balance.cents()), form.relation});
-    showSavedRecord(form.list, row, !update);
-    alignColumns(form.list);
-    offerInBox(form.names, form.name);
+    showSavedRecord(form.list, row, form.listComplete, rowOrder(form.listOrder));
     clearClientSupplierFields(form);
     form.focus = ClientSupplierField::Name;
 }

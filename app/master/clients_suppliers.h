@@ -72,18 +72,20 @@ struct ClientSupplierForm {
     QString openingBalance;
     QString relation = RELATION_CLIENT; // the ticked option: C, F or X
 
-    QStringList names; // items of the name combo box
-    ListView list;
-    ClientSupplierSort sort = ClientSupplierSort::Name;
+    ListView list; // the first clients-suppliers in the list's order (see fetchMoreClientsSuppliers)
+    bool listComplete = true;
+    ClientSupplierSort sort = ClientSupplierSort::Name;      // the ticked option
+    ClientSupplierSort listOrder = ClientSupplierSort::Name; // the order the list shows
 
     ClientSupplierField focus = ClientSupplierField::None; // where the keyboard focus goes next
 };
 
-// Fills the list in name order and the name combo box (the tab was selected while its list
-// was empty).
+// Fills the list's first page in name order (the tab was selected while its list was empty).
 void loadClientSupplierTab(Env& env, ClientSupplierForm& form);
 // Reloads the list in the order of form.sort; with no option ticked the list stays as it is.
 void sortClientSupplierList(Env& env, ClientSupplierForm& form);
+// The list was scrolled to its last row: the next page, unless it has them all.
+void fetchMoreClientsSuppliers(Env& env, ClientSupplierForm& form);
 
 // F6: empty form with the next code.
 void newClientSupplier(Env& env, ClientSupplierForm& form);

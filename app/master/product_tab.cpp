@@ -7,9 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QTreeWidget>
 
+#include "common/env.h"
 #include "widgets/form_widgets.h"
+#include "widgets/name_box.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ const QColor LIST_BACKGROUND(250, 231, 148);
 ProductTab::ProductTab(Env& env, QWidget* parent)
     : FormTab(env,
               {loadProductTab, saveProduct, newProduct, deleteProduct, productReturnPressed, sortProductList,
-               clearProductFields, pickProductDesignation, selectProductRow},
+               clearProductFields, pickProductDesignation, selectProductRow, fetchMoreProducts},
               parent),
       code_(codeLabel()),
       family_(upperCaseComboBox()),
@@ -29,12 +30,12 @@ ProductTab::ProductTab(Env& env, QWidget* parent)
       initialQuantity_(amountEdit()),
       purchasePrice_(amountEdit()),
       retailPrice_(amountEdit()),
-      wholesalePrice_(amountEdit()),
-      list_(new QTreeWidget)
+      wholesalePrice_(amountEdit())
 {
     makeUpperCase(unit_);
     family_->setMinimumWidth(300);
     designation_->setMinimumWidth(300);
+    offerNames(designation_, env.store, NameList::Products);
     unit_->setFixedWidth(100);
     for (QLineEdit* amount : {initialQuantity_, purchasePrice_, retailPrice_, wholesalePrice_}) amount->setFixedWidth(130);
     fields_ = {{family_, ProductField::Family},
@@ -66,7 +67,7 @@ ProductTab::ProductTab(Env& env, QWidget* parent)
     grid->addWidget(clear, 0, 5, 4, 1, Qt::AlignCenter);
     grid->setColumnStretch(6, 1);
 
-    setupList(list_,
+    list_ = new ListTable(
               {{QStringLiteral("Code"), 40},
                {QStringLiteral("Famille"), 200},
                {QStringLiteral("Désignation du produit"), 200},
@@ -100,7 +101,7 @@ void ProductTab::pushFields()
 {
     code_->setText(form_.code);
     showCombo(family_, form_.families, form_.family);
-    showCombo(designation_, form_.designations, form_.designation);
+    showEditText(designation_, form_.designation);
     showText(unit_, form_.unit);
     showText(initialQuantity_, form_.initialQuantity);
     showText(purchasePrice_, form_.purchasePrice);

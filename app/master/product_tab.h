@@ -26,5 +26,5 @@ private:
     QLineEdit* purchasePrice_;
     QLineEdit* retailPrice_;
     QLineEdit* wholesalePrice_;
-    QTreeWidget* list_;
+    ListTable* list_;
 };

@@ -3,6 +3,7 @@
 #include "common/env.h"
 #include "common/values.h"
 #include "master/records.h"
+#include "store/french_order.h"
 
 QString nextProductCode(Env& env)
 {
@@ -34,18 +35,44 @@ void alignColumns(ListView& list)
     }
 }
 
-// Fills the list from a query on fprod; false when the query failed.
-bool fillList(Env& env, ProductForm& form, const QString& sql, bool withDesignations)
+QString orderedSql(ProductSort order)
 {
-    const QueryResult products = env.store.queryChecked(DB_PROD, sql);
-    form.list.clear();
-    if (withDesignations) form.designations.clear();
-    for (const QStringList& product : products.rows) {
-        form.list.append(listRow(product));
-        if (withDesignations) form.designations.append(product.value(3));
+    switch (order) {
+    case ProductSort::Code: return QStringLiteral("SELECT * FROM fprod order by codeprod");
+    case ProductSort::Family: return QStringLiteral("SELECT * FROM fprod order by fam COLLATE FRENCH, prod COLLATE FRENCH");
+    case ProductSort::None:
+    case ProductSort::Designation: break;
     }
-    alignColumns(form.list);
-    return products.ok;
+    return QStringLiteral("SELECT * FROM fprod order by prod COLLATE FRENCH");
+}
+
+// The same order on list rows, for a saved product.
+ListOrder rowOrder(ProductSort order)
+{
+    switch (order) {
+    case ProductSort::Code:
+        return [](const QStringList& a, const QStringList& b) {
+            return a[PRODUCT_CODE].toLongLong() < b[PRODUCT_CODE].toLongLong();
+        };
+    case ProductSort::Family:
+        return [](const QStringList& a, const QStringList& b) {
+            const int family = compareFrench(a[PRODUCT_FAMILY], b[PRODUCT_FAMILY]);
+            return family != 0 ? family < 0 : compareFrench(a[PRODUCT_DESIGNATION], b[PRODUCT_DESIGNATION]) < 0;
+        };
+    case ProductSort::None:
+    case ProductSort::Designation: break;
+    }
+    return [](const QStringList& a, const QStringList& b) {
+        return compareFrench(a[PRODUCT_DESIGNATION], b[PRODUCT_DESIGNATION]) < 0;
+    };
+}
+
+// The list's first page in that order.
+void fillList(Env& env, ProductForm& form, ProductSort order)
+{
+    form.listOrder = order;
+    form.list.clear();
+    fetchMoreProducts(env, form);
 }
 
 // Every entry field and the code label, unit included.
@@ -105,20 +132,22 @@ bool addFamilyIfNew(Env& env, const QString& family)
 void loadProductTab(Env& env, ProductForm& form)
 {
     form.sort = ProductSort::Designation;
-    fillList(env, form, QStringLiteral("SELECT * FROM fprod order by prod"), true);
-    const QueryResult families = env.store.queryChecked(DB_FAM, QStringLiteral("SELECT * FROM fFam order by Fam"));
+    fillList(env, form, ProductSort::Designation);
+    const QueryResult families =
+        env.store.queryChecked(DB_FAM, QStringLiteral("SELECT * FROM fFam order by Fam COLLATE FRENCH"));
     form.families.clear();
     for (const QStringList& family : families.rows) form.families.append(family.value(0));
 }
 
 void sortProductList(Env& env, ProductForm& form)
 {
-    switch (form.sort) {
-    case ProductSort::None: return;
-    case ProductSort::Code: fillList(env, form, QStringLiteral("SELECT * FROM fprod order by codeprod"), false); return;
-    case ProductSort::Family: fillList(env, form, QStringLiteral("SELECT * FROM fprod order by fam,prod"), false); return;
-    case ProductSort::Designation: fillList(env, form, QStringLiteral("SELECT * FROM fprod order by prod"), false); return;
-    }
+    if (form.sort != ProductSort::None) fillList(env, form, form.sort);
+}
+
+void fetchMoreProducts(Env& env, ProductForm& form)
+{
+    fetchListPage(env, DB_PROD, orderedSql(form.listOrder), listRow, form.list, form.listComplete);
+    alignColumns(form.list);
 }
 
 void newProduct(Env& env, ProductForm& form)
@@ -166,10 +195,8 @@ void saveProduct(Env& env, ProductForm& form)
     const QStringList row = listRow({form.code, form.family, QString(), form.designation, form.unit,
                                      QString::number(quantity->cents()), QString::number(purchase->cents()),
                                      QString::number(retail->cents()), QString::number(wholesale->cents())});
-    showSavedRecord(form.list, row, !update);
-    alignColumns(form.list);
+    showSavedRecord(form.list, row, form.listComplete, rowOrder(form.listOrder));
     offerInBox(form.families, form.family);
-    offerInBox(form.designations, form.designation);
     form.lastUnit = form.unit;
     emptyFields(form);
     form.focus = ProductField::Family;

@@ -63,20 +63,23 @@ struct ProductForm {
     QString retailPrice;
     QString wholesalePrice;
 
-    QStringList families;     // items of the family combo box
-    QStringList designations; // items of the designation combo box
-    ListView list;
-    ProductSort sort = ProductSort::Designation;
+    QStringList families; // items of the family combo box (the designation box reads the table)
+    ListView list;        // the first products in the list's order (see fetchMoreProducts)
+    bool listComplete = true;
+    ProductSort sort = ProductSort::Designation;      // the ticked option
+    ProductSort listOrder = ProductSort::Designation; // the order the list shows
 
     ProductField focus = ProductField::None; // where the keyboard focus goes next
     QString lastUnit = DEFAULT_UNIT;         // the unit most recently loaded or saved
 };
 
-// Fills the list in designation order, the designation and family combo boxes (the tab was
-// selected while its list was empty).
+// Fills the list's first page in designation order and the family box (the tab was selected
+// while its list was empty).
 void loadProductTab(Env& env, ProductForm& form);
 // Reloads the list in the order of form.sort; with no option ticked the list stays as it is.
 void sortProductList(Env& env, ProductForm& form);
+// The list was scrolled to its last row: the next page of products, unless it has them all.
+void fetchMoreProducts(Env& env, ProductForm& form);
 
 // F6: empty form with the next code, focus on the family.
 void newProduct(Env& env, ProductForm& form);

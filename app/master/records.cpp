@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/env.h"
+#include "store/french_order.h"
 
 namespace {
 
@@ -39,21 +40,33 @@ bool deleteRecord(Env& env, const RecordDeletion& rules, const QString& code)
         {code});
 }
 
-void showSavedRecord(ListView& list, const QStringList& row, bool isNew)
+bool fetchListPage(Env& env, DbNumber db, const QString& orderedSql, QStringList (*listRow)(const QStringList&),
+                   ListView& list, bool& complete)
 {
-    if (isNew) {
-        list.append(row);
-        list.selected = list.size() - 1;
+    const QueryResult page =
+        env.store.queryChecked(db, orderedSql + QStringLiteral(" LIMIT ? OFFSET ?"), {TABLE_LIST_PAGE, list.size()});
+    for (const QStringList& record : page.rows) list.append(listRow(record));
+    complete = page.size() < TABLE_LIST_PAGE;
+    return page.ok;
+}
+
+void showSavedRecord(ListView& list, const QStringList& row, bool listComplete, const ListOrder& before)
+{
+    list.removeFirst(0, row.value(0));
+    const auto place = std::upper_bound(list.rows.begin(), list.rows.end(), row, before);
+    if (place == list.rows.end() && !listComplete) {
+        list.selected = -1;
         return;
     }
-    const int shown = list.findRow(0, row.value(0));
-    if (shown < 0) return;
-    list.rows[shown] = row;
-    list.selected = shown;
+    const int at = static_cast<int>(place - list.rows.begin());
+    list.rows.insert(place, row);
+    if (at < static_cast<int>(list.tones.size())) list.tones.insert(list.tones.begin() + at, RowTone{});
+    list.selected = at;
 }
 
 void offerInBox(QStringList& items, const QString& item)
 {
-    const auto place = std::lower_bound(items.begin(), items.end(), item);
+    const auto place = std::lower_bound(items.begin(), items.end(), item,
+                                        [](const QString& a, const QString& b) { return compareFrench(a, b) < 0; });
     if (place == items.end() || *place != item) items.insert(place, item);
 }

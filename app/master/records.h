@@ -3,6 +3,7 @@
 // in the list, and the deletion (the record must exist, must not be used by any document, and
 // the user must answer Yes).
 
+#include <functional>
 #include <vector>
 #include <QString>
 
@@ -36,9 +37,23 @@ void refuse(Env& env, const QString& text);
 // Checks, asks and deletes; true when the record was deleted.
 bool deleteRecord(Env& env, const RecordDeletion& rules, const QString& code);
 
-// Shows a saved record in the list (column 0 holds the code): a new one is appended, a changed
-// one replaces its row when the list shows it. The row becomes the selected one.
-void showSavedRecord(ListView& list, const QStringList& row, bool isNew);
+// A table's list holds the first records of the table in the list's order, fetched a page at a
+// time as the user scrolls down: opening it and saving a record cost the same at 200 and at
+// 100 000 records.
+inline constexpr int TABLE_LIST_PAGE = 200;
 
-// A family, designation or name just saved is offered by its box at once, in the box's order.
+// Appends to the list the next page of `orderedSql` (a SELECT with its ORDER BY), each row as
+// `listRow` shows it; `complete` tells whether the table has no more. False when the query failed.
+bool fetchListPage(Env& env, DbNumber db, const QString& orderedSql, QStringList (*listRow)(const QStringList&),
+                   ListView& list, bool& complete);
+
+// True when list row `a` comes before list row `b` in the list's order.
+using ListOrder = std::function<bool(const QStringList& a, const QStringList& b)>;
+
+// Shows a saved record (column 0 holds the code) at its place in the list's order, its old row
+// gone, and selects it. A record whose place is beyond the rows fetched so far is left to the
+// next fetch, so the list stays the table's first records.
+void showSavedRecord(ListView& list, const QStringList& row, bool listComplete, const ListOrder& before);
+
+// A family just saved is offered by its box at once, in French order.
 void offerInBox(QStringList& items, const QString& item);

@@ -7,13 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "widgets/form_widgets.h"
 #include "widgets/screen_fonts.h"
 
-void TableTab::buildLayout(const QString& title, QGroupBox* fields, const QString& newCaption, QTreeWidget* list,
+void TableTab::buildLayout(const QString& title, QGroupBox* fields, const QString& newCaption, ListTable* list,
                            const std::vector<QCheckBox*>& sortOptions)
 {
     auto* layout = new QVBoxLayout(this);
@@ -48,19 +47,6 @@ void TableTab::buildLayout(const QString& title, QGroupBox* fields, const QStrin
     layout->addLayout(sorting);
 }
 
-void TableTab::showListIfChanged(QTreeWidget* widget, const ListView& list)
-{
-    const bool sameRows = listShown_ && list.rows == shownList_.rows && list.alignment == shownList_.alignment;
-    if (!sameRows) {
-        showList(widget, list, true);
-        shownList_ = list;
-        listShown_ = true;
-    }
-    QTreeWidgetItem* current = list.selected >= 0 ? widget->topLevelItem(list.selected) : nullptr;
-    widget->setCurrentItem(current);
-    if (current) widget->scrollToItem(current);
-}
-
 void TableTab::showCombo(QComboBox* combo, const QStringList& items, const QString& text)
 {
     QStringList shown;
@@ -69,6 +55,11 @@ void TableTab::showCombo(QComboBox* combo, const QStringList& items, const QStri
         combo->clear();
         combo->addItems(items);
     }
+    showEditText(combo, text);
+}
+
+void TableTab::showEditText(QComboBox* combo, const QString& text)
+{
     if (combo->currentText() != text) {
         combo->setCurrentIndex(-1);
         combo->setEditText(text);

@@ -11,10 +11,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QWidget>
 
 #include "common/list_view.h"
+#include "widgets/list_table.h"
 
 class QGroupBox;
 class QLabel;
@@ -38,24 +38,20 @@ public:
 protected:
     // Lays the tab out: the title, the entry frame, the buttons "(#Alt+#SUP) Supprimer",
     // `newCaption` and "(#F5) Valider", the list and, after "Trier la liste sur >>", the sort options.
-    void buildLayout(const QString& title, QGroupBox* fields, const QString& newCaption, QTreeWidget* list,
+    void buildLayout(const QString& title, QGroupBox* fields, const QString& newCaption, ListTable* list,
                      const std::vector<QCheckBox*>& sortOptions);
 
-    // Redraws the list only when its rows changed (a save or a delete touches one row, a click
-    // none), then marks its selected row.
-    void showListIfChanged(QTreeWidget* widget, const ListView& list);
     // The read-only label of the record's code.
     static QLabel* codeLabel();
     // The image button "Initialiser les champs de saisie...".
     static QToolButton* clearButton();
     // Replaces the items of a combo box when they changed, then shows `text` in it.
     static void showCombo(QComboBox* combo, const QStringList& items, const QString& text);
+    // Shows `text` in a combo box, its items as they are.
+    static void showEditText(QComboBox* combo, const QString& text);
     // Sets an edit's text unless it holds it already (so the cursor stays where it is).
     static void showText(QLineEdit* edit, const QString& text);
 
-private:
-    ListView shownList_;
-    bool listShown_ = false;
 };
 
 // A tab whose operations work on a form struct `Form` (with its fields' texts, `list`, `sort`
@@ -74,8 +70,11 @@ public:
         void (*clear)(Form&);                       // "Initialiser les champs de saisie..."
         void (*pick)(Env&, Form&, const QString&);  // an item picked in the tab's main combo box
         void (*selectRow)(Form&, int row);          // a click on a list row
+        void (*fetchMore)(Env&, Form&);             // the list's next page
     };
 
+    // `fetchMore` runs when the list is scrolled to its last row while the form says that the
+    // table has more (`listComplete` false).
     FormTab(Env& env, const Operations& operations, QWidget* parent = nullptr)
         : TableTab(parent), env_(env), operations_(operations)
     {
@@ -103,7 +102,7 @@ public:
 protected:
     // Lays the tab out (see buildLayout) and connects its controls to the operations.
     void buildTab(const QString& title, QGroupBox* fields, const QString& newCaption, QToolButton* clear,
-                  QComboBox* pick, QTreeWidget* list, const std::vector<std::pair<QCheckBox*, Sort>>& sortOptions)
+                  QComboBox* pick, ListTable* list, const std::vector<std::pair<QCheckBox*, Sort>>& sortOptions)
     {
         list_ = list;
         sortOptions_ = sortOptions;
@@ -119,12 +118,13 @@ protected:
         }
         buildLayout(title, fields, newCaption, list, boxes);
         connect(clear, &QToolButton::clicked, this, [this] { runStep([&] { operations_.clear(form_); }); });
-        connect(pick, &QComboBox::activated, this, [this, pick](int index) {
-            runStep([&] { operations_.pick(env_, form_, pick->itemText(index)); });
+        connect(pick, &QComboBox::textActivated, this, [this](const QString& picked) {
+            runStep([&] { operations_.pick(env_, form_, picked); });
         });
-        connect(list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-            runStep([&] { operations_.selectRow(form_, list_->indexOfTopLevelItem(item)); });
+        connect(list, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+            runStep([&] { operations_.selectRow(form_, index.row()); });
         });
+        list->setFetchMore([this] { return !form_.listComplete; }, [this] { run(operations_.fetchMore); });
         pushAll();
     }
 
@@ -137,7 +137,7 @@ protected:
     void runStep(const std::function<void()>& step)
     {
         pullFields();
-        form_.list.selected = list_->indexOfTopLevelItem(list_->currentItem());
+        form_.list.selected = list_->selectedRow();
         step();
         pushAll();
     }
@@ -153,7 +153,7 @@ private:
     void pushAll()
     {
         pushFields();
-        showListIfChanged(list_, form_.list);
+        list_->showRows(form_.list);
         for (const auto& [box, sort] : sortOptions_) box->setChecked(form_.sort == sort);
         for (const auto& [widget, field] : fields_)
             if (field == form_.focus && field != Field{}) widget->setFocus(Qt::OtherFocusReason);
@@ -169,6 +169,6 @@ private:
 
     Operations operations_;
     bool loaded_ = false;
-    QTreeWidget* list_ = nullptr;
+    ListTable* list_ = nullptr;
     std::vector<std::pair<QCheckBox*, Sort>> sortOptions_;
 };

@@ -23,7 +23,7 @@ const char* const SOLD_IN_PERIOD =
     "select p.fam, p.Prod, p.Pa, s.qte, s.mnt from fprod p join "
     "(select CodeProd, sum(Qte) as qte, sum(Mnt) as mnt from fBL where DateNum>=? and DateNum<=? and CodeProd<>? "
     "group by CodeProd) s on s.CodeProd=p.Codeprod "
-    "where ?='' or p.fam=? order by p.fam, p.Prod";
+    "where ?='' or p.fam=? order by p.fam COLLATE FRENCH, p.Prod COLLATE FRENCH";
 
 } // namespace
 

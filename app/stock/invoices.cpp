@@ -7,6 +7,7 @@
 #include "common/values.h"
 #include "master/clients_suppliers.h"
 #include "stock/stock.h"
+#include "store/names.h"
 
 namespace {
 
@@ -445,16 +446,13 @@ InvoiceField fieldAfterClient(const InvoiceForm& form)
     return form.address.isEmpty() ? InvoiceField::Address : InvoiceField::Designation;
 }
 
-// Refills the pick list with the names of `column` that begin with the typed text in capitals
-// (compared exactly, so only names stored in capitals match). An empty text leaves it alone.
-void filterPickList(Env& env, InvoiceForm& form, QString& typed, DbNumber db, const QString& sql, int column,
-                    PickListMode mode)
+// Refills the pick list with the first names that begin with the typed text in capitals
+// (accents aside), from the name index. An empty text leaves it alone.
+void filterPickList(Env& env, InvoiceForm& form, QString& typed, NameList names, PickListMode mode)
 {
     if (typed.isEmpty()) return;
     typed = typed.toUpper();
-    form.pickList.clear();
-    for (const QStringList& row : env.store.queryChecked(db, sql).rows)
-        if (row.value(column).startsWith(typed)) form.pickList.append(row.value(column));
+    form.pickList = namesStartingWith(env.store, names, typed);
     form.pickListMode = mode;
 }
 
@@ -518,14 +516,12 @@ void showProformaClient(Env& env, InvoiceForm& form) { showClient(env, ofKind(fo
 
 void filterClientPickList(Env& env, InvoiceForm& form)
 {
-    filterPickList(env, ofKind(form, PROFORMA), form.client, DB_CF,
-                   QStringLiteral("select * from fcf where typecf<>'F' order by cf"), 1, PickListMode::Clients);
+    filterPickList(env, ofKind(form, PROFORMA), form.client, NameList::Clients, PickListMode::Clients);
 }
 
 void filterProductPickList(Env& env, InvoiceForm& form)
 {
-    filterPickList(env, ofKind(form, PROFORMA), form.designation, DB_PROD,
-                   QStringLiteral("select * from fPROD order by PROD"), 3, PickListMode::Products);
+    filterPickList(env, ofKind(form, PROFORMA), form.designation, NameList::Products, PickListMode::Products);
 }
 
 void choosePickListEntry(Env& env, InvoiceForm& form, int row)

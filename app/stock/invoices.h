@@ -87,7 +87,6 @@ struct InvoiceForm {
     QString amountInWords;
 
     // Item lists of the invoice tab's client and product combo boxes.
-    QStringList clientItems, productItems;
 
     // The proforma's pick list.
     QStringList pickList;

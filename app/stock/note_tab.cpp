@@ -231,8 +231,6 @@ void NoteTab::push(NoteForm& form)
 {
     showText(number, form.number);
     setDatePickerText(date, form.date);
-    if (form.partnerItems != shownPartnerItems_) setComboItems(partner, shownPartnerItems_ = form.partnerItems);
-    if (form.productItems != shownProductItems_) setComboItems(product, shownProductItems_ = form.productItems);
     showText(partner, form.partner);
     showText(family, form.family);
     showText(stock, form.stock);

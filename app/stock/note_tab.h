@@ -92,8 +92,6 @@ private:
 
     // What the widgets show, so that push() rebuilds a list only when it changed.
     ListView shownLines_;
-    QStringList shownPartnerItems_;
-    QStringList shownProductItems_;
 };
 
 class ReceptionTab final : public NoteTab {

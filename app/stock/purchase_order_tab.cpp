@@ -110,8 +110,6 @@ void PurchaseOrderTab::pushForm()
 {
     showText(number, form.number);
     setDatePickerText(date, form.date);
-    if (form.supplierItems != shownSupplierItems_) setComboItems(supplier, shownSupplierItems_ = form.supplierItems);
-    if (form.productItems != shownProductItems_) setComboItems(product, shownProductItems_ = form.productItems);
     showText(supplier, form.supplier);
     showText(productCode, form.productCode);
     showText(stock, form.stock);

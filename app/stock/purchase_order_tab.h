@@ -48,6 +48,4 @@ protected:
 
 private:
     ListView shownLines_;
-    QStringList shownSupplierItems_;
-    QStringList shownProductItems_;
 };

@@ -148,7 +148,6 @@ void validatePurchaseOrderLine(Env& env, PurchaseOrderForm& form)
     else
         form.lines.append(cells);
     alignColumns(form.lines);
-    offerInBox(form.supplierItems, form.supplier);
     computePurchaseOrderTotal(env, form);
     clearPurchaseOrderLine(form);
     form.focus = PurchaseOrderField::Product;

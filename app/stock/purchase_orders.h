@@ -30,8 +30,6 @@ struct PurchaseOrderForm {
     QString amount;
     QString total; // beside "TOTAL HT :", with one blank after the amount
     ListView lines;
-    QStringList supplierItems;
-    QStringList productItems;
     PurchaseOrderField focus = PurchaseOrderField::None;
 };
 

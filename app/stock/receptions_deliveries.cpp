@@ -541,12 +541,12 @@ const NoteOperations<ReceptionForm> RECEPTION_OPERATIONS{
     newReception,          loadReception,       previousReception,      nextReception,
     validateReceptionLine, deleteReceptionLine, cancelReception,        computeReceptionTotals,
     saveReceptionSummary,  showReceptionSupplierBalance, showReceptionProduct, receptionProductChanged,
-    clearReceptionLine,    selectReceptionListRow, setReceptionPaymentOption, fillSupplierCombo,
+    clearReceptionLine,    selectReceptionListRow, setReceptionPaymentOption, NameList::Suppliers,
     receptionHasUnsavedSummary};
 
 const NoteOperations<DeliveryForm> DELIVERY_OPERATIONS{
     newDelivery,          loadDelivery,       previousDelivery,      nextDelivery,
     validateDeliveryLine, deleteDeliveryLine, cancelDelivery,        computeDeliveryTotals,
     saveDeliverySummary,  showDeliveryClientBalance, showDeliveryProduct, deliveryProductChanged,
-    clearDeliveryLine,    selectDeliveryListRow, setDeliveryPaymentOption, fillClientCombo,
+    clearDeliveryLine,    selectDeliveryListRow, setDeliveryPaymentOption, NameList::Clients,
     deliveryHasUnsavedSummary};

@@ -12,6 +12,7 @@
 #include "common/amount.h"
 #include "common/list_view.h"
 #include "stock/payment_options.h"
+#include "store/names.h"
 
 struct Env;
 
@@ -63,8 +64,6 @@ struct NoteForm {
     QString newBalance;
 
     ListView lines;
-    QStringList partnerItems; // the partner box's list
-    QStringList productItems;
 
     CurrentProduct current;
     NoteTotals totals;
@@ -133,7 +132,7 @@ struct NoteOperations {
     void (*clearLine)(Form&);
     void (*selectRow)(Env&, Form&, int);
     void (*setOption)(Env&, Form&, PaymentOption);
-    QStringList (*fillPartners)(Env&); // the partner box's list
+    NameList partners; // the names the partner box offers
     bool (*hasUnsavedSummary)(Env&, const Form&);
 };
 extern const NoteOperations<ReceptionForm> RECEPTION_OPERATIONS;

@@ -87,7 +87,6 @@ void RegularisationTab::pullForm()
 void RegularisationTab::pushForm()
 {
     showText(number, form.number);
-    if (form.productItems != shownProductItems_) setComboItems(product, shownProductItems_ = form.productItems);
     showText(product, form.product);
     showText(stock, form.stock);
     showText(entered, form.entered);

@@ -45,5 +45,4 @@ protected:
 private:
     // What the widgets show, so that push() rebuilds a list only when it changed.
     ListView shownLines_;
-    QStringList shownProductItems_;
 };

@@ -160,7 +160,6 @@ void validateRegularisationLine(Env& env, RegularisationForm& form)
     else
         form.lines.append(cells);
     alignColumns(form.lines);
-    if (!product) offerInBox(form.productItems, form.product);
     clearRegularisationLine(form);
     form.focus = RegularisationField::Product;
 }

@@ -26,7 +26,6 @@ struct RegularisationForm {
     QString takenOut; // "Qté sortie:"
     QString reason;   // "Observations:"
     ListView lines;
-    QStringList productItems;
     RegularisationField focus = RegularisationField::None;
 };
 

@@ -54,13 +54,6 @@ void showFieldText(QWidget* field, const QString& text)
         showText(static_cast<QLineEdit*>(field), text);
 }
 
-// A combo box's item list, replaced only when it changed.
-void showItems(QWidget* field, const QStringList& items, QStringList& shown)
-{
-    auto* box = qobject_cast<QComboBox*>(field);
-    if (box && items != shown) setComboItems(box, shown = items);
-}
-
 } // namespace
 
 SalesDocumentTab::SalesDocumentTab(InvoiceKind kind, const QString& titleText, const QColor& listColour, QWidget* parent)
@@ -246,8 +239,6 @@ void SalesDocumentTab::pushForm()
 {
     showText(number, form.number);
     setDatePickerText(date, form.date);
-    showItems(clientField_, form.clientItems, shownClientItems_);
-    showItems(productField_, form.productItems, shownProductItems_);
     showFieldText(clientField_, form.client);
     showText(address, form.address);
     showText(rc, form.rc);

@@ -87,7 +87,5 @@ private:
     QListWidget* pickList_ = nullptr;
     // What the widgets show, so that a push rebuilds a list only when it changed.
     ListView shownLines_;
-    QStringList shownClientItems_;
-    QStringList shownProductItems_;
     QStringList shownPickList_;
 };

@@ -131,29 +131,9 @@ QString typedLineAmount(const QString& quantity, const QString& unitPrice)
     return q.ok() && p.ok() ? formatAmount(lineAmount(q.value, p.value)) : QString();
 }
 
-QStringList fillProductCombo(Env& env)
-{
-    return column(env, DB_PROD, QStringLiteral("SELECT * FROM fprod order by prod"), 3);
-}
-
-QStringList fillClientCombo(Env& env)
-{
-    return column(env, DB_CF, QStringLiteral("SELECT * FROM fCf where typecf<>'F' order by Cf"), 1);
-}
-
-QStringList fillSupplierCombo(Env& env)
-{
-    return column(env, DB_CF, QStringLiteral("SELECT * FROM fCf where typecf<>'C' order by Cf"), 1);
-}
-
-QStringList fillClientSupplierCombo(Env& env)
-{
-    return column(env, DB_CF, QStringLiteral("SELECT * FROM fcf order by cf"), 1);
-}
-
 QStringList fillStockJournalFamilyCombo(Env& env)
 {
-    return column(env, DB_FAM, QStringLiteral("SELECT * FROM fFam order by Fam"), 0);
+    return column(env, DB_FAM, QStringLiteral("SELECT * FROM fFam order by Fam COLLATE FRENCH"), 0);
 }
 
 void showReceptionProduct(Env& env, ReceptionForm& form) { showNoteProduct(env, form, true, false); }

@@ -52,11 +52,7 @@ ProductLookup lookUpProduct(Env& env, const QString& designation);
 // are numbers.
 QString typedLineAmount(const QString& quantity, const QString& unitPrice);
 
-// The item lists of the combo boxes, in the order of their query.
-QStringList fillProductCombo(Env& env);
-QStringList fillClientCombo(Env& env);           // every type but suppliers
-QStringList fillSupplierCombo(Env& env);         // every type but clients
-QStringList fillClientSupplierCombo(Env& env);   // everybody
+// The families of the family boxes, in French order.
 QStringList fillStockJournalFamilyCombo(Env& env);
 
 // Return in the product box: the product's family, prices and stock, and the price it proposes

@@ -27,6 +27,7 @@
 #include "stock/stock_card_tab.h"
 #include "stock/stock_journal_tab.h"
 #include "widgets/form_widgets.h"
+#include "widgets/name_box.h"
 #include "widgets/screen_fonts.h"
 
 // The operations of a sales document tab, each under the name its tab knows it by.
@@ -220,6 +221,8 @@ void StockWindow::bindNoteTab(NoteTabT* tab, const Operations& operations, Print
     onClick(tab->saveButton, save);
     onClick(tab->initialiseButton, [tab, clear = operations.clearLine] { tab->apply([&] { clear(tab->form); }); });
     onLinePicked(this, tab, tab->lines, [&env, tab, select = operations.selectRow](int row) { select(env, tab->form, row); });
+    offerNames(tab->product, env.store, NameList::Products);
+    offerNames(tab->partner, env.store, operations.partners);
     onNameBoxEdited(tab->product, userEdit(tab, run({operations.productChanged})));
     onNameBoxEdited(tab->partner, userEdit(tab, run({operations.showBalance})));
     connect(tab->paymentOptions, &QButtonGroup::idClicked, this, [&env, tab, set = operations.setOption](int id) {
@@ -230,8 +233,6 @@ void StockWindow::bindNoteTab(NoteTabT* tab, const Operations& operations, Print
     tabInitialisation_[index] = [&env, tab, operations] {
         tab->apply([&] {
             operations.newNote(env, tab->form);
-            if (tab->form.partnerItems.isEmpty()) tab->form.partnerItems = operations.fillPartners(env);
-            if (tab->form.productItems.isEmpty()) tab->form.productItems = fillProductCombo(env);
         });
     };
 }
@@ -287,15 +288,11 @@ void StockWindow::bindInvoiceBoxes()
 {
     Env& env = env_;
     InvoiceTab* tab = invoice_;
+    offerNames(tab->client, env.store, NameList::Clients);
+    offerNames(tab->product, env.store, NameList::Products);
     onNameBoxEdited(tab->client, userEdit(tab, runOnForm(env, tab, {showInvoiceClient})));
     onNameBoxEdited(tab->product, userEdit(tab, runOnForm(env, tab, {keepInvoiceProduct})));
-    tabInitialisation_[TAB_INVOICE] = [&env, tab] {
-        tab->apply([&] {
-            newInvoice(env, tab->form);
-            if (tab->form.clientItems.isEmpty()) tab->form.clientItems = fillClientCombo(env);
-            if (tab->form.productItems.isEmpty()) tab->form.productItems = fillProductCombo(env);
-        });
-    };
+    tabInitialisation_[TAB_INVOICE] = runOnForm(env, tab, {newInvoice});
 }
 
 // The proforma's type-ahead: typing in "Client:" or "Désignation:" refills the pick list, a
@@ -341,12 +338,14 @@ void StockWindow::bindOtherTabs()
         connect(button, &QToolButton::clicked, this, &QWidget::close);
 
     Env& env = env_;
+    for (QComboBox* box : {regularisation_->product, stockCard_->product, purchaseOrder_->product})
+        offerNames(box, env.store, NameList::Products);
+    offerNames(purchaseOrder_->supplier, env.store, NameList::ClientsSuppliers);
     tabInitialisation_[TAB_JOURNAL_PURCHASE_COST] = [&env, this] {
         fillIfEmpty(env, purchaseCostJournal_->family, fillStockJournalFamilyCombo);
     };
     tabInitialisation_[TAB_STOCK_CARD] = [&env, this] {
         setDatePickerText(stockCard_->from, firstDayOfMonthText(env.clock.today()).text);
-        fillIfEmpty(env, stockCard_->product, fillProductCombo);
     };
 }
 
@@ -384,7 +383,6 @@ void StockWindow::bindRegularisationTab()
     tabInitialisation_[TAB_REGULARISATION] = [&env, tab] {
         tab->apply([&] {
             newRegularisation(env, tab->form);
-            if (tab->form.productItems.isEmpty()) tab->form.productItems = fillProductCombo(env);
         });
     };
 }
@@ -423,8 +421,6 @@ void StockWindow::bindPurchaseOrderTab()
     tabInitialisation_[TAB_PURCHASE_ORDER] = [&env, tab] {
         tab->apply([&] {
             newPurchaseOrder(env, tab->form);
-            if (tab->form.productItems.isEmpty()) tab->form.productItems = fillProductCombo(env);
-            if (tab->form.supplierItems.isEmpty()) tab->form.supplierItems = fillClientSupplierCombo(env);
         });
     };
 }

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "store/french_order.h"
+
 QString schemaSql(DbNumber db)
 {
     const QString base = QFileInfo(QString::fromLatin1(databaseFile(db).fileName)).baseName();
@@ -23,6 +25,15 @@ QStringList schemaTables(DbNumber db)
     return tables;
 }
 
+QStringList addedIndexes(DbNumber db, const QString& schema)
+{
+    QStringList statements;
+    static const QRegularExpression addedIndex(QStringLiteral("CREATE INDEX IF NOT EXISTS ([^;]+);"));
+    for (auto it = addedIndex.globalMatch(schemaSql(db)); it.hasNext();)
+        statements.append(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + schema + u'.' + it.next().captured(1));
+    return statements;
+}
+
 namespace {
 
 // Builds the file under a temporary name and renames it at the end, so that an interrupted
@@ -34,6 +45,8 @@ QString createDatabaseFile(const QString& path, const QString& sql)
     sqlite3* db = nullptr;
     QString error;
     if (sqlite3_open_v2(partial.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        error = QString::fromUtf8(sqlite3_errmsg(db));
+    } else if (!registerFrenchCollation(db)) {
         error = QString::fromUtf8(sqlite3_errmsg(db));
     } else {
         const QString script = QStringLiteral("BEGIN; ") + sql + QStringLiteral("\nCOMMIT;");

@@ -12,6 +12,9 @@
 QString schemaSql(DbNumber db);
 // The tables of a file, in creation order.
 QStringList schemaTables(DbNumber db);
+// The indexes a file gained after its first version ("CREATE INDEX IF NOT EXISTS ..."), each
+// with its index name prefixed by `schema` so that it goes into that file on a shared connection.
+QStringList addedIndexes(DbNumber db, const QString& schema);
 
 struct DataFolderReport {
     QStringList created;  // relative paths of the files made now

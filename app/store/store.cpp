@@ -11,6 +11,7 @@
 
 #include "common/dialogs.h"
 #include "store/data_folder.h"
+#include "store/french_order.h"
 
 namespace {
 
@@ -148,6 +149,11 @@ QString Store::openDatabases(const QString& folder)
             return relativePath(file.number);
         }
     }
+    // Files made by an older version lack the French name indexes: the lists still work without
+    // them, only slower, so a failure here stops nothing.
+    for (const DatabaseFile& file : FILES)
+        for (const QString& index : addedIndexes(file.number, schemaName(file)))
+            sqlite3_exec(connection(file.number), index.toUtf8().constData(), nullptr, nullptr, nullptr);
     return {};
 }
 
@@ -165,6 +171,10 @@ std::optional<QString> Store::openOne(const DatabaseFile& file)
             return notADatabase ? NOT_A_DATABASE : CANNOT_BE_READ;
         }
         sqlite3_busy_timeout(db, 5000);
+        if (!registerFrenchCollation(db)) {
+            sqlite3_close_v2(db);
+            return CANNOT_BE_READ;
+        }
         connections_.push_back(db);
     } else {
         db = byNumber_[DB_PROD];

@@ -173,7 +173,6 @@ void PaymentTab::pushForm()
 {
     showText(number, form.number);
     setDatePickerText(date, form.date);
-    if (form.nameItems != shownNameItems_) setComboItems(name, shownNameItems_ = form.nameItems);
     showText(name, form.name);
     showText(amount, form.amount);
     showText(mode, form.mode);

@@ -56,5 +56,4 @@ protected:
     void pushForm() override;
 
 private:
-    QStringList shownNameItems_;
 };

@@ -40,11 +40,9 @@ QueryResult storedPayment(Env& env, const PaymentRules& r, qint64 number)
 // Empties everything but the date and the type, and puts ESPECE back as the mode.
 void clearForm(PaymentForm& form)
 {
-    const QStringList names = form.nameItems;
     const QString date = form.date;
     const QString relation = form.relation;
     form = PaymentForm();
-    form.nameItems = names;
     form.date = date;
     form.relation = relation;
 }
@@ -199,7 +197,6 @@ void save(Env& env, const PaymentRules& r, PaymentForm& form)
     if (!written || !guard.commit()) return;
     // The payment just stored is known: the next button reaches it again.
     env.state.*r.lastKnownNumber = std::max(env.state.*r.lastKnownNumber, number);
-    if (created) form.nameItems = fillClientSupplierCombo(env);
     loadNumber(env, r, form, number);
 }
 

@@ -37,7 +37,6 @@ struct PaymentForm {
     QString oldBalance;
     QString newBalance;
 
-    QStringList nameItems; // the name box's list
     PaymentField focus = PaymentField::None;
 };
 

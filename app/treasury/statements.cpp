@@ -221,7 +221,7 @@ void buildGlobalBalances(Env& env, GlobalBalancesForm& form)
                               "(SELECT sum(ht - remise - ver) FROM fBr WHERE CodeCF = c.CodeCF AND (ht <> 0 OR ver <> 0 OR remise <> 0)), "
                               "(SELECT sum(Mnt) FROM fVerR WHERE CodeCF = c.CodeCF), "
                               "(SELECT sum(Mnt) FROM fVerE WHERE CodeCF = c.CodeCF) "
-                              "FROM fCF c ORDER BY c.CF"));
+                              "FROM fCF c ORDER BY c.CF COLLATE FRENCH"));
     if (!rows.ok) return;
 
     std::array<Amount, 6> totals{};

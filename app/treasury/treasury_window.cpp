@@ -28,6 +28,7 @@
 #include "treasury/statements.h"
 #include "widgets/form_widgets.h"
 #include "widgets/list_table.h"
+#include "widgets/name_box.h"
 #include "widgets/screen_fonts.h"
 
 namespace {
@@ -202,12 +203,12 @@ void TreasuryWindow::bindPaymentTab(PaymentTab* tab, const PaymentOperations& op
     onClick(tab->refreshButton, run({operations.showBalances}));
     onClick(tab->closeButton, [this] { close(); });
     // The balances follow the name and the amount as they are typed.
+    offerNames(tab->name, env.store, NameList::ClientsSuppliers);
     onNameBoxEdited(tab->name, userEdit(tab, run({operations.showBalances})));
     connect(tab->amount, &QLineEdit::textEdited, this, userEdit(tab, run({operations.showBalances})));
 
     dispatch_.setTabInitialisation(index, [&env, tab, operations] {
         tab->apply([&] {
-            if (tab->form.nameItems.isEmpty()) tab->form.nameItems = fillClientSupplierCombo(env);
             operations.newPayment(env, tab->form);
         });
     });
@@ -234,8 +235,8 @@ void TreasuryWindow::bindStatementTabs()
         onClick(tab->printButton, print);
         onClick(tab->closeButton, [this] { close(); });
         dispatch_.addReturnStep(tab->clientSupplier, show);
+        offerNames(tab->clientSupplier, env.store, NameList::ClientsSuppliers);
         dispatch_.setTabInitialisation(index, [&env, tab] {
-            if (tab->clientSupplier->count() == 0) setComboItems(tab->clientSupplier, fillClientSupplierCombo(env));
             tab->clientSupplier->setFocus(Qt::TabFocusReason);
         });
     }
@@ -306,7 +307,6 @@ void TreasuryWindow::openDocumentFromStatement(const QString& label)
         tabs()->setCurrentIndex(TAB_RECEIVED);
         quietTabChange_ = false;
         received_->apply([&] {
-            if (received_->form.nameItems.isEmpty()) received_->form.nameItems = fillClientSupplierCombo(env_);
             received_->form.number = QString::number(link.number);
             loadReceivedPayment(env_, received_->form);
         });

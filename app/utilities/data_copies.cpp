@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include "store/data_folder.h"
+#include "store/french_order.h"
 #include "store/store.h"
 
 namespace {
@@ -23,7 +24,9 @@ class Connection {
 public:
     Connection(const QString& path, int flags)
     {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK) failure_ = message();
+        // The name indexes are checked and copied with the program's own order.
+        if (sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK || !registerFrenchCollation(db_))
+            failure_ = message();
     }
     ~Connection() { sqlite3_close_v2(db_); }
     Connection(const Connection&) = delete;

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHeaderView>
@@ -15,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "common/values.h"
+#include "widgets/name_box.h"
 #include "widgets/screen_fonts.h"
 
 namespace {
@@ -66,13 +66,7 @@ void makeUpperCase(QLineEdit* edit)
 
 QComboBox* upperCaseComboBox(QWidget* parent)
 {
-    auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    // Matching names are offered in a popup, never written into the field: inline completion
-    // would turn a new name typed before Return into an existing one.
-    box->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    auto* box = new NameBox(parent);
     makeUpperCase(box->lineEdit());
     return box;
 }

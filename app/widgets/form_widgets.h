@@ -25,7 +25,7 @@ inline const QColor ZEBRA_GREY(218, 218, 218);
 
 // Turns every typed letter into a capital while typing, accented ones included (é -> É).
 void makeUpperCase(QLineEdit* edit);
-// An editable combo box whose text is upper-cased while typing.
+// An editable name box (see NameBox) whose text is upper-cased while typing.
 QComboBox* upperCaseComboBox(QWidget* parent = nullptr);
 // A line edit whose text stands on the right, for amounts.
 QLineEdit* amountEdit(QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 class ListTableModel final : public QAbstractTableModel {
@@ -12,18 +13,41 @@ public:
     int columns() const { return static_cast<int>(titles_.size()); }
     QString title(int column) const { return titles_.value(column); }
 
-    // True when the rows changed (and the view was told).
-    bool show(const ListView& rows, bool zebra)
+    // Tells the view only what changed: rows removed, inserted or rewritten between the rows
+    // both lists begin and end with (rows share their texts, so comparing them is cheap).
+    void show(const ListView& rows, bool zebra)
     {
-        if (rows.rows == rows_.rows && rows.alignment == rows_.alignment && rows.tones == rows_.tones && rows.columnTones == rows_.columnTones && zebra == zebra_) {
-            rows_.selected = rows.selected;
-            return false;
+        if (rows.alignment != rows_.alignment || rows.columnTones != rows_.columnTones || zebra != zebra_) {
+            beginResetModel();
+            rows_ = rows;
+            zebra_ = zebra;
+            endResetModel();
+            return;
         }
-        beginResetModel();
+        const std::vector<QStringList>& now = rows.rows;
+        std::vector<QStringList>& shown = rows_.rows;
+        const int oldSize = static_cast<int>(shown.size()), newSize = static_cast<int>(now.size());
+        int head = 0;
+        while (head < std::min(oldSize, newSize) && shown[head] == now[head]) ++head;
+        int tail = 0;
+        while (tail < std::min(oldSize, newSize) - head && shown[oldSize - 1 - tail] == now[newSize - 1 - tail]) ++tail;
+        const int oldMiddle = oldSize - head - tail, newMiddle = newSize - head - tail;
+        if (oldMiddle > newMiddle) {
+            beginRemoveRows({}, head + newMiddle, head + oldMiddle - 1);
+            shown.erase(shown.begin() + head + newMiddle, shown.begin() + head + oldMiddle);
+            endRemoveRows();
+        } else if (newMiddle > oldMiddle) {
+            beginInsertRows({}, head + oldMiddle, head + newMiddle - 1);
+            shown.insert(shown.begin() + head + oldMiddle, now.begin() + head + oldMiddle, now.begin() + head + newMiddle);
+            endInsertRows();
+        }
+        const bool tonesChanged = rows.tones != rows_.tones;
         rows_ = rows;
-        zebra_ = zebra;
-        endResetModel();
-        return true;
+        const int rewritten = std::min(oldMiddle, newMiddle);
+        if (tonesChanged && newSize > 0)
+            emit dataChanged(index(0, 0), index(newSize - 1, columns() - 1));
+        else if (rewritten > 0)
+            emit dataChanged(index(head, 0), index(head + rewritten - 1, columns() - 1));
     }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_.size(); }
@@ -103,6 +127,16 @@ ListTable::ListTable(const std::vector<ListColumn>& columns, const QColor& backg
     };
     connect(this, &QAbstractItemView::clicked, this, picked);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, picked);
+}
+
+void ListTable::setFetchMore(std::function<bool()> canFetch, std::function<void()> fetch)
+{
+    // Driven by the scroll bar rather than the model's fetchMore, which the view also calls
+    // whenever it lays the rows out, and would fetch page after page.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this, canFetch = std::move(canFetch), fetch = std::move(fetch)](int value) {
+                if (value == verticalScrollBar()->maximum() && !showing_ && canFetch()) fetch();
+            });
 }
 
 void ListTable::showRows(const ListView& rows, bool zebra)

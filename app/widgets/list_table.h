@@ -4,6 +4,7 @@
 // scrolls smoothly. Whole-row selection, grid lines, column alignment, zebra rows and the row
 // colours the operations give (RowTone).
 
+#include <functional>
 #include <vector>
 #include <QColor>
 #include <QTreeView>
@@ -18,9 +19,13 @@ class ListTable : public QTreeView {
 public:
     ListTable(const std::vector<ListColumn>& columns, const QColor& background, QWidget* parent = nullptr);
 
-    // Shows these rows (every second one grey when `zebra`) and selects `rows.selected`. Rows
-    // equal to those shown are not laid out again, so the list keeps its scroll position.
+    // Shows these rows (every second one grey when `zebra`) and selects `rows.selected`. Only
+    // the rows that changed are laid out again (a save touches one row, a fetch adds some at
+    // the end), so the list keeps its scroll position.
     void showRows(const ListView& rows, bool zebra = true);
+    // Rows shown as the user scrolls: when the list reaches its last row and `canFetch` says
+    // there are more, `fetch` runs (and shows the longer list).
+    void setFetchMore(std::function<bool()> canFetch, std::function<void()> fetch);
     // What the list shows.
     const ListView& rows() const;
     // The row the user picked, -1 for none.

@@ -2,6 +2,7 @@
 // of the client-supplier tab, and the refusal to delete one that a document or payment uses.
 #include "data_fixture.h"
 #include "master/clients_suppliers.h"
+#include "store/names.h"
 
 namespace {
 
@@ -198,7 +199,6 @@ TEST_F(ClientsSuppliersTest, TheTabLoadsInNameOrderSortsAndWalksTheFieldsWithRet
     loadClientSupplierTab(env, form);
     EXPECT_EQ(form.sort, ClientSupplierSort::Name);
     EXPECT_EQ(names(form), (QStringList{"BRAHIM", "KARIM", "ZOHRA"}));
-    EXPECT_EQ(form.names, (QStringList{"BRAHIM", "KARIM", "ZOHRA"}));
     form.sort = ClientSupplierSort::Code;
     sortClientSupplierList(env, form);
     EXPECT_EQ(names(form), (QStringList{"BRAHIM", "ZOHRA", "KARIM"}));
@@ -248,7 +248,7 @@ TEST_F(ClientsSuppliersTest, ANameWithQuotesAndAccentsIsSavedListedFoundAndDelet
 
     ClientSupplierForm reopened;
     loadClientSupplierTab(env, reopened);
-    EXPECT_EQ(reopened.names, QStringList{awkward});
+    EXPECT_EQ(namesStartingWith(env.store, NameList::ClientsSuppliers, QStringLiteral("sarl \"l'etoile")), QStringList{awkward});
     EXPECT_EQ(clientSupplierName(env, QStringLiteral("1")), awkward);
     findClientSupplierByName(env, reopened, awkward);
     EXPECT_EQ(reopened.code, QStringLiteral("1"));

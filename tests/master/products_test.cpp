@@ -2,6 +2,7 @@
 // and the refusal to delete a product that a document uses.
 #include "data_fixture.h"
 #include "master/products.h"
+#include "store/names.h"
 
 namespace {
 
@@ -149,8 +150,8 @@ TEST_F(ProductsTest, SavingAnExistingCodeUpdatesTheProductAndItsRowInPlace)
     EXPECT_EQ(form.list.size(), 2);
     EXPECT_EQ(form.list.rows[1], (QStringList{"1", "QUINCAILLERIE", "B BIS", "U", "1 500.00", "1.00", "2.00", "1.50"}));
     EXPECT_EQ(rows(DB_FAM, QStringLiteral("select fam from ffam")), Rows{{"QUINCAILLERIE"}});
-    // The boxes offer the new designation and family at once.
-    EXPECT_EQ(form.designations, (QStringList{"A", "B", "B BIS"}));
+    // The boxes offer the new designation, not the old one, and the family at once.
+    EXPECT_EQ(namesStartingWith(env.store, NameList::Products, {}), (QStringList{"A", "B BIS"}));
     EXPECT_TRUE(form.families.contains(QStringLiteral("QUINCAILLERIE")));
 }
 
@@ -253,7 +254,6 @@ TEST_F(ProductsTest, TheTabLoadsInDesignationOrderAndSortsOnRequest)
     loadProductTab(env, form);
     EXPECT_EQ(form.sort, ProductSort::Designation);
     EXPECT_EQ(designations(form), (QStringList{"COUDE", "FIL", "ROND"}));
-    EXPECT_EQ(form.designations, (QStringList{"COUDE", "FIL", "ROND"}));
     EXPECT_EQ(form.families, (QStringList{"FER", "PLOMBERIE"}));
     EXPECT_EQ(form.list.alignment, (QList<int>{ALIGN_CENTRE, ALIGN_CENTRE, ALIGN_LEFT, ALIGN_CENTRE, ALIGN_RIGHT,
                                                ALIGN_RIGHT, ALIGN_RIGHT, ALIGN_RIGHT}));
@@ -311,7 +311,7 @@ TEST_F(ProductsTest, ADesignationWithQuotesAndAccentsIsSavedListedFoundAndDelete
 
     ProductForm reopened;
     loadProductTab(env, reopened);
-    EXPECT_EQ(reopened.designations, QStringList{awkward});
+    EXPECT_EQ(namesStartingWith(env.store, NameList::Products, QStringLiteral("peinture \"l'e")), QStringList{awkward});
     EXPECT_EQ(reopened.families, QStringList{QStringLiteral("L'ÉCLAT \"PRO\"")});
     pickProductDesignation(env, reopened, awkward);
     EXPECT_EQ(reopened.code, QStringLiteral("1"));

@@ -5,9 +5,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include "master/tables_window.h"
+#include "widgets/list_table.h"
 #include "window_viewer.h"
 
 int main(int argc, char** argv)
@@ -21,10 +21,10 @@ int main(int argc, char** argv)
                     if (auto* window = qobject_cast<TablesWindow*>(widget)) {
                         window->tabs()->setCurrentIndex(1 - tab);
                         window->tabs()->setCurrentIndex(tab);
-                        auto* list = window->page(tab)->findChild<QTreeWidget*>();
-                        if (list->topLevelItemCount() > 1)
+                        auto* list = window->page(tab)->findChild<ListTable*>();
+                        if (list->model()->rowCount() > 1)
                             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                              list->visualItemRect(list->topLevelItem(1)).center());
+                                              list->visualRect(list->model()->index(1, 0)).center());
                     }
             });
         openTablesWindow(env, tab);

@@ -2,19 +2,23 @@
 // name boxes are filled as soon as the tab is shown, whether the window opened on it or the
 // user selected it.
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
 
 #include "data_fixture.h"
 #include "master/client_supplier_tab.h"
+#include "master/records.h"
 #include "master/product_tab.h"
 #include "master/tables_window.h"
 #include "widgets/form_widgets.h"
+#include "widgets/list_table.h"
+#include "widgets/name_box.h"
 
 namespace {
 
@@ -54,7 +58,12 @@ protected:
         ADD_FAILURE() << "no option " << qUtf8Printable(caption);
         return nullptr;
     }
-    static QTreeWidget* list(QWidget* tab) { return tab->findChild<QTreeWidget*>(); }
+    static ListTable* list(QWidget* tab) { return tab->findChild<ListTable*>(); }
+    static int rowCount(QWidget* tab) { return list(tab)->model()->rowCount(); }
+    static QVariant cell(QWidget* tab, int row, int column, int role = Qt::DisplayRole)
+    {
+        return list(tab)->model()->index(row, column).data(role);
+    }
     static QWidget* focused() { return QApplication::focusWidget(); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -71,10 +80,23 @@ protected:
         type(text);
         press(Qt::Key_Return);
     }
-    static void clickRow(QTreeWidget* tree, int row)
+    static void clickRow(QWidget* tab, int row)
     {
-        const QRect cell = tree->visualItemRect(tree->topLevelItem(row));
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        ListTable* table = list(tab);
+        table->scrollTo(table->model()->index(row, 0));
+        const QRect cell = table->visualRect(table->model()->index(row, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+    // What a name box offers once `text` is typed in it.
+    QStringList offeredFor(QComboBox* box, const QString& text)
+    {
+        box->setFocus();
+        box->lineEdit()->clear();
+        type(text);
+        const QStringList offered = static_cast<NameBox*>(box)->offeredNames();
+        box->lineEdit()->completer()->popup()->hide();
+        box->lineEdit()->clear();
+        return offered;
     }
     // The field that has the focus, by its label.
     static QString focusedLabel()
@@ -94,21 +116,19 @@ TEST_F(TablesWindowTest, ATabIsFilledWhenShownAndFermerClosesTheWindow)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Logiciel de gestion commerciale - Tables"));
     EXPECT_EQ(window.tabs()->tabText(2), QStringLiteral(" FERMER"));
     EXPECT_EQ(focusedLabel(), QStringLiteral("Famille/Marque :"));
-    EXPECT_EQ(list(window.clientSupplierTab())->topLevelItemCount(), 0); // not shown yet
+    EXPECT_EQ(rowCount(window.clientSupplierTab()), 0); // not shown yet
 
     selectTab(CLIENTS_SUPPLIERS_TAB);
-    EXPECT_EQ(list(window.clientSupplierTab())->topLevelItemCount(), 2);
+    EXPECT_EQ(rowCount(window.clientSupplierTab()), 2);
     EXPECT_EQ(focusedLabel(), QStringLiteral("Nom ou Raison sociale:"));
     selectTab(PRODUCTS_TAB);
-    QTreeWidget* productList = list(products);
-    ASSERT_EQ(productList->topLevelItemCount(), 3);
-    EXPECT_EQ(productList->topLevelItem(0)->text(2), QStringLiteral("ASPHALTE"));
-    EXPECT_EQ(field<QComboBox>(products, QStringLiteral("Désignation:"))->count(), 3);
+    ASSERT_EQ(rowCount(products), 3);
+    EXPECT_EQ(cell(products, 0, 2).toString(), QStringLiteral("ASPHALTE"));
     EXPECT_EQ(field<QComboBox>(products, QStringLiteral("Famille/Marque :"))->count(), 1);
     // Every second row is shaded; amounts stand on the right.
-    EXPECT_EQ(productList->topLevelItem(1)->background(0).color(), ZEBRA_GREY);
-    EXPECT_NE(productList->topLevelItem(0)->background(0).color(), ZEBRA_GREY);
-    EXPECT_TRUE(productList->topLevelItem(0)->textAlignment(5) & Qt::AlignRight);
+    EXPECT_EQ(cell(products, 1, 0, Qt::BackgroundRole).value<QColor>(), ZEBRA_GREY);
+    EXPECT_FALSE(cell(products, 0, 0, Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(cell(products, 0, 5, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
     EXPECT_TRUE(field<QLineEdit>(products, QStringLiteral("Prix d'achat:"))->alignment() & Qt::AlignRight);
 
     // Ticking a sort option unticks the others; unticking it keeps the order.
@@ -116,13 +136,13 @@ TEST_F(TablesWindowTest, ATabIsFilledWhenShownAndFermerClosesTheWindow)
     auto* byDesignation = sortOption(products, QStringLiteral("Désignation du produit"));
     EXPECT_TRUE(byDesignation->isChecked());
     byCode->click();
-    EXPECT_EQ(productList->topLevelItem(0)->text(2), QStringLiteral("CIMENT"));
+    EXPECT_EQ(cell(products, 0, 2).toString(), QStringLiteral("CIMENT"));
     EXPECT_FALSE(byDesignation->isChecked());
     exec(DB_PROD, QStringLiteral("insert into fprod (Codeprod,Prod) values (0,'ZÉRO')"));
     byCode->click();
     EXPECT_FALSE(byCode->isChecked());
-    EXPECT_EQ(productList->topLevelItemCount(), 3);
-    EXPECT_EQ(productList->topLevelItem(0)->text(2), QStringLiteral("CIMENT"));
+    EXPECT_EQ(rowCount(products), 3);
+    EXPECT_EQ(cell(products, 0, 2).toString(), QStringLiteral("CIMENT"));
 
     selectTab(2);
     EXPECT_FALSE(window.isVisible());
@@ -153,7 +173,8 @@ TEST_F(TablesWindowTest, TheProductKeysReachTheProductOperations)
     EXPECT_EQ(code->text(), QString());
     // The boxes offer what was just saved.
     EXPECT_GE(field<QComboBox>(products, QStringLiteral("Famille/Marque :"))->findText(QStringLiteral("PEINTURE É")), 0);
-    EXPECT_GE(field<QComboBox>(products, QStringLiteral("Désignation:"))->findText(QStringLiteral("VERNIS")), 0);
+    auto* designation = field<QComboBox>(products, QStringLiteral("Désignation:"));
+    EXPECT_EQ(offeredFor(designation, QStringLiteral("ver")), QStringList{QStringLiteral("VERNIS")});
 
     // F5 saves from anywhere, a refusal keeps what was typed.
     field<QComboBox>(products, QStringLiteral("Désignation:"))->setEditText(QStringLiteral("GRILLAGE"));
@@ -164,17 +185,20 @@ TEST_F(TablesWindowTest, TheProductKeysReachTheProductOperations)
     press(Qt::Key_F5);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(rows(DB_PROD, QStringLiteral("select Codeprod,Qi,Pa from fprod where Prod='GRILLAGE'")), (Rows{{"5", "200", "300"}}));
-    EXPECT_EQ(list(products)->topLevelItemCount(), 5); // the three listed at opening and the two saved
+    // The three listed at opening and the two saved, in designation order.
+    ASSERT_EQ(rowCount(products), 5);
+    EXPECT_EQ(cell(products, 3, 2).toString(), QStringLiteral("GRILLAGE"));
 
     // A row click fills the form; Alt+Delete asks and deletes.
-    clickRow(list(products), 3);
+    clickRow(products, 4);
     EXPECT_EQ(code->text(), QStringLiteral("4"));
     EXPECT_EQ(focusedLabel(), QStringLiteral("Quantité initiale:"));
     dialogs.answers = {Dialogs::Answer::Yes};
     press(Qt::Key_Delete, Qt::AltModifier);
     EXPECT_EQ(dialogs.takeShown().size(), 1u);
     EXPECT_TRUE(rows(DB_PROD, QStringLiteral("select * from fprod where Codeprod=4")).empty());
-    EXPECT_EQ(list(products)->topLevelItemCount(), 4);
+    EXPECT_EQ(rowCount(products), 4);
+    EXPECT_EQ(offeredFor(designation, QStringLiteral("ver")), QStringList());
 
     // The keys of the other tab do not touch this one.
     selectTab(CLIENTS_SUPPLIERS_TAB);
@@ -187,7 +211,7 @@ TEST_F(TablesWindowTest, TheClientSupplierKeysReachTheClientSupplierOperations)
 {
     open(CLIENTS_SUPPLIERS_TAB);
     ClientSupplierTab* clients = window.clientSupplierTab();
-    EXPECT_EQ(list(clients)->topLevelItemCount(), 2);
+    EXPECT_EQ(rowCount(clients), 2);
     QLabel* code = field<QLabel>(clients, QStringLiteral("Code interne:"));
 
     press(Qt::Key_F6);
@@ -203,7 +227,7 @@ TEST_F(TablesWindowTest, TheClientSupplierKeysReachTheClientSupplierOperations)
     EXPECT_EQ(rows(DB_CF, QStringLiteral("select * from fCF where CodeCF=3")),
               (Rows{{"3", "SARL L'ÉTOILE", "RUE DES FRÈRES", "021", "rc", "mf", "art", "nis", "-150050", "C"}}));
 
-    ASSERT_EQ(list(clients)->topLevelItemCount(), 3);
+    ASSERT_EQ(rowCount(clients), 3);
 
     // Return in the name field finds an existing one.
     auto* name = field<QComboBox>(clients, QStringLiteral("Nom ou Raison sociale:"));
@@ -219,14 +243,71 @@ TEST_F(TablesWindowTest, TheClientSupplierKeysReachTheClientSupplierOperations)
     EXPECT_EQ(dialogs.takeShown(), (std::vector<ShownBox>{{"message", QStringLiteral("Erreur"), QStringLiteral("Ce Nom existe avec un autre code")}}));
 
     // A row click, then Alt+Delete.
-    clickRow(list(clients), 0);
+    clickRow(clients, 0);
     EXPECT_EQ(name->currentText(), QStringLiteral("AMINE"));
     EXPECT_EQ(focusedLabel(), QStringLiteral("Adresse:"));
     dialogs.answers = {Dialogs::Answer::Yes};
     press(Qt::Key_Delete, Qt::AltModifier);
     EXPECT_EQ(dialogs.takeShown().size(), 1u);
     EXPECT_TRUE(rows(DB_CF, QStringLiteral("select * from fCF where CodeCF=2")).empty());
-    EXPECT_EQ(list(clients)->topLevelItemCount(), 2);
+    EXPECT_EQ(rowCount(clients), 2);
+}
+
+TEST_F(TablesWindowTest, TheProductListOfThreeThousandProductsShowsTheRightRowsAfterASaveAndADelete)
+{
+    exec(DB_PROD, QStringLiteral("delete from fprod"));
+    {
+        Transaction bulk(store, DB_PROD);
+        PreparedStatement insert = store.prepare(DB_PROD, QStringLiteral("insert into fprod (Codeprod,fam,Prod,Um) values (?,'F',?,'U')"));
+        // Designations in no order of their codes, half of them accented.
+        for (int code = 1; code <= 3000; ++code)
+            insert.run({code, QStringLiteral("%1 %2").arg(code % 2 ? QStringLiteral("ÉCROU") : QStringLiteral("EMBOUT"))
+                                  .arg((code * 7919) % 3000, 4, 10, QLatin1Char('0'))});
+        ASSERT_TRUE(bulk.commit());
+    }
+    open(PRODUCTS_TAB);
+    ProductTab* products = window.productTab();
+    // The list matches the table in French order, as far as it was fetched.
+    const auto expectTheTablesFirstRows = [&] {
+        const Rows table = rows(DB_PROD, QStringLiteral("select Codeprod, Prod from fprod order by Prod COLLATE FRENCH limit ?"),
+                                {rowCount(products)});
+        ASSERT_EQ(static_cast<int>(table.size()), rowCount(products));
+        for (int row = 0; row < rowCount(products); ++row) {
+            ASSERT_EQ(cell(products, row, 0).toString(), table[row][0]) << row;
+            ASSERT_EQ(cell(products, row, 2).toString(), table[row][1]) << row;
+        }
+    };
+    EXPECT_EQ(rowCount(products), TABLE_LIST_PAGE);
+    list(products)->scrollToBottom();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rowCount(products), 2 * TABLE_LIST_PAGE);
+    expectTheTablesFirstRows();
+
+    // A row renamed moves to its new place; one renamed beyond the rows fetched leaves them.
+    clickRow(products, 10);
+    const QString renamed = cell(products, 10, 0).toString();
+    auto* designation = field<QComboBox>(products, QStringLiteral("Désignation:"));
+    designation->setEditText(QStringLiteral("ÉCROU 0001 BIS"));
+    press(Qt::Key_F5);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(cell(products, 1, 0).toString(), renamed);
+    EXPECT_EQ(list(products)->selectedRow(), 1);
+    clickRow(products, 20);
+    designation->setEditText(QStringLiteral("ZINC"));
+    press(Qt::Key_F5);
+    EXPECT_EQ(rowCount(products), 2 * TABLE_LIST_PAGE - 1);
+    expectTheTablesFirstRows();
+
+    clickRow(products, 5);
+    dialogs.answers = {Dialogs::Answer::Yes};
+    press(Qt::Key_Delete, Qt::AltModifier);
+    EXPECT_EQ(rowCount(products), 2 * TABLE_LIST_PAGE - 2);
+    expectTheTablesFirstRows();
+    // Scrolling on fetches the rows after them, none twice.
+    list(products)->scrollToBottom();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rowCount(products), 3 * TABLE_LIST_PAGE - 2);
+    expectTheTablesFirstRows();
 }
 
 } // namespace

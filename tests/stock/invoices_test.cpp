@@ -578,18 +578,18 @@ TEST_F(InvoiceProductBoxTest, AChangeKeepsTheProductAndLeavesTheTypedPrice)
 
 using ProformaPickListTest = InvoiceFixture;
 
-TEST_F(ProformaPickListTest, ListsOnlyCapitalNamesThatBeginWithTheTypedTextNeverSuppliers)
+TEST_F(ProformaPickListTest, ListsTheNamesThatBeginWithTheTypedTextAccentsAndCaseAsideNeverSuppliers)
 {
     InvoiceForm form(InvoiceKind::Proforma);
     form.client = "dup"_q;
     filterClientPickList(env, form);
     EXPECT_EQ(form.client, "DUP"_q);
-    EXPECT_EQ(form.pickList, QStringList({"DUPONT"_q, "DUPUIS"_q})); // not Dupré, not the supplier
+    EXPECT_EQ(form.pickList, QStringList({"DUPONT"_q, "Dupré"_q, "DUPUIS"_q})); // not the supplier
     EXPECT_EQ(form.pickListMode, PickListMode::Clients);
 
     form.client.clear();
     filterClientPickList(env, form); // an empty text leaves the list
-    EXPECT_EQ(form.pickList, QStringList({"DUPONT"_q, "DUPUIS"_q}));
+    EXPECT_EQ(form.pickList, QStringList({"DUPONT"_q, "Dupré"_q, "DUPUIS"_q}));
 
     form.client = "dupui"_q;
     filterClientPickList(env, form);
@@ -600,7 +600,7 @@ TEST_F(ProformaPickListTest, ListsOnlyCapitalNamesThatBeginWithTheTypedTextNever
 
     form.designation = "ciment"_q;
     filterProductPickList(env, form);
-    EXPECT_EQ(form.pickList, QStringList({"CIMENT 50KG"_q, "CIMENT BLANC"_q}));
+    EXPECT_EQ(form.pickList, QStringList({"CIMENT 50KG"_q, "CIMENT BLANC"_q, "Ciment gris"_q}));
     EXPECT_EQ(form.pickListMode, PickListMode::Products);
     choosePickListEntry(env, form, 1);
     EXPECT_EQ(form.designation, "CIMENT BLANC"_q);

@@ -11,6 +11,7 @@
 #include "stock/purchase_order_tab.h"
 #include "stock/regularisation_tab.h"
 #include "stock_window_fixture.h"
+#include "widget_finders.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +22,6 @@ TEST_F(StockWindowTest, ReturnWalksTheBrsLineFromProductToValidation)
     open(StockWindow::TAB_REGULARISATION);
     RegularisationTab* brs = window.regularisationTab();
     EXPECT_EQ(brs->number->text(), u"1"_s);
-    EXPECT_EQ(brs->product->itemText(0), u"CIMENT 50KG"_s);
     EXPECT_TRUE(hasFocus(brs->product));
 
     brs->product->setEditText(u"CIMENT 50KG"_s);
@@ -53,6 +53,8 @@ TEST_F(StockWindowTest, ReturnWalksTheBrsLineFromProductToValidation)
     EXPECT_EQ(brs->lines->topLevelItem(0)->text(3), u"3.00"_s);
     EXPECT_EQ(brs->product->currentText(), QString());
     EXPECT_EQ(brs->stock->text(), QString());
+    brs->product->setEditText(u"CIM"_s);
+    EXPECT_EQ(namesOffered(brs->product), QStringList{u"CIMENT 50KG"_s});
 }
 
 TEST_F(StockWindowTest, TheBrsKeysButtonsAndListReachTheirOperations)
@@ -100,7 +102,6 @@ TEST_F(StockWindowTest, ReturnWalksThePurchaseOrderLineFromSupplierToValidation)
     open(StockWindow::TAB_PURCHASE_ORDER);
     PurchaseOrderTab* order = window.purchaseOrderTab();
     EXPECT_EQ(order->number->text(), u"1"_s);
-    EXPECT_EQ(order->supplier->count(), 2); // clients and suppliers alike
     EXPECT_TRUE(hasFocus(order->supplier));
 
     QTest::keyClicks(order->supplier->lineEdit(), u"ets nouveau"_s);
@@ -123,7 +124,6 @@ TEST_F(StockWindowTest, ReturnWalksThePurchaseOrderLineFromSupplierToValidation)
     EXPECT_EQ(rows(DB_BC, u"select Numdoc,CodeCF,CodeProd,Qte,Pu,Mnt from fbc"_s),
               Rows({{u"1"_s, u"3"_s, u"1"_s, u"400"_s, u"85000"_s, u"340000"_s}}));
     EXPECT_EQ(order->total->text(), u"3 400.00 "_s);
-    EXPECT_EQ(order->supplier->findText(u"ETS NOUVEAU"_s) >= 0, true); // offered from now on
 
     // Return in the number field loads the order of that number.
     press(Qt::Key_F6);
@@ -133,6 +133,9 @@ TEST_F(StockWindowTest, ReturnWalksThePurchaseOrderLineFromSupplierToValidation)
     press(Qt::Key_Return);
     EXPECT_EQ(order->lines->topLevelItemCount(), 1);
     EXPECT_EQ(order->supplier->currentText(), u"ETS NOUVEAU"_s);
+    // The supplier created with the line is offered from now on.
+    order->supplier->setEditText(u"ETS"_s);
+    EXPECT_TRUE(namesOffered(order->supplier).contains(u"ETS NOUVEAU"_s));
 }
 
 TEST_F(StockWindowTest, ThePurchaseOrderButtonsAndListReachTheirOperations)

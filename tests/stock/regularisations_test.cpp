@@ -128,13 +128,11 @@ TEST_F(RegularisationTest, ValidatingAProductAgainReplacesItsLineAndGivesItsOwnE
 
 TEST_F(RegularisationTest, AnUnknownDesignationBecomesAProductSoldByTheUnit)
 {
-    form.productItems = {u"CIMENT 50KG"_s};
     validate(u"BRIQUE ROUGE"_s, u"100"_s, QString(), u"TROUVE EN DEPOT"_s);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(rows(DB_PROD, u"select * from fprod where prod='BRIQUE ROUGE'"_s),
               Rows({{u"2"_s, u""_s, u""_s, u"BRIQUE ROUGE"_s, u"U"_s, u"0"_s, u"200"_s, u"400"_s, u"300"_s}}));
     EXPECT_EQ(stored(), Rows({{u"1"_s, TODAY, u"2"_s, u"10000"_s, u"0"_s, u"TROUVE EN DEPOT"_s}}));
-    EXPECT_EQ(form.productItems, QStringList({u"BRIQUE ROUGE"_s, u"CIMENT 50KG"_s}));
 }
 
 TEST_F(RegularisationTest, ALineThatCannotBeWrittenLeavesNoProductBehind)

@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "widget_finders.h"
 #include "stock/invoice_tab.h"
 #include "stock/proforma_tab.h"
 #include "stock_window_fixture.h"
@@ -51,9 +52,6 @@ TEST_F(SalesDocumentTabsTest, TheInvoiceKeysReturnStepsAndControlsReachTheInvoic
     InvoiceTab* invoice = window.invoiceTab();
     // Selecting the tab starts an invoice and fills the name lists (no supplier among clients).
     EXPECT_EQ(invoice->number->text(), u"1"_s);
-    EXPECT_EQ(invoice->client->count(), 1);
-    EXPECT_EQ(invoice->client->itemText(0), u"BATIR PLUS"_s);
-    EXPECT_EQ(invoice->product->count(), 2);
     EXPECT_EQ(invoice->paymentMode->text(), u"ESPECE"_s);
     EXPECT_TRUE(invoice->cashOption->isChecked());
     EXPECT_EQ(invoice->vatLabel->text(), u"TVA (19%):"_s);
@@ -137,12 +135,15 @@ TEST_F(SalesDocumentTabsTest, TheInvoiceKeysReturnStepsAndControlsReachTheInvoic
     press(Qt::Key_F6);
     EXPECT_EQ(invoice->number->text(), u"1"_s);
     EXPECT_EQ(invoice->vatRate->text(), u"10"_s);
+    invoice->client->setEditText({});
+    EXPECT_EQ(namesOffered(invoice->client), QStringList{u"BATIR PLUS"_s});
+    EXPECT_EQ(namesOffered(invoice->product).size(), 2);
 }
 
 TEST_F(SalesDocumentTabsTest, TypingInTheProformaFillsThePickListAndAClickTakesTheEntry)
 {
     addClientSupplier(3, u"BATIMENTS DU SUD"_s, 0, u"C"_s);
-    addClientSupplier(4, u"Batisseurs reunis"_s, 0, u"C"_s); // stored in small letters: never offered
+    addClientSupplier(4, u"Batisseurs reunis"_s, 0, u"C"_s); // stored in small letters: offered all the same
     addClientSupplier(5, u"BATIMAT IMPORT"_s, 0, u"F"_s);    // a supplier: never offered
     addClientSupplier(6, u"BATICOM"_s, 0, u"X"_s);           // client and supplier
     addClientSupplier(7, u"ALPHA BAT"_s, 0, u"C"_s);
@@ -154,7 +155,7 @@ TEST_F(SalesDocumentTabsTest, TypingInTheProformaFillsThePickListAndAClickTakesT
     focus(proforma->client);
     QTest::keyClicks(proforma->client, u"bat"_s);
     EXPECT_EQ(proforma->client->text(), u"BAT"_s);
-    EXPECT_EQ(entries(proforma->pickList), QStringList({u"BATICOM"_s, u"BATIMENTS DU SUD"_s, u"BATIR PLUS"_s}));
+    EXPECT_EQ(entries(proforma->pickList), QStringList({u"BATICOM"_s, u"BATIMENTS DU SUD"_s, u"BATIR PLUS"_s, u"Batisseurs reunis"_s}));
     QTest::keyClicks(proforma->client, u"ir"_s);
     EXPECT_EQ(entries(proforma->pickList), QStringList({u"BATIR PLUS"_s}));
 

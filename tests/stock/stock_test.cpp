@@ -53,17 +53,19 @@ TEST_F(StockTest, ProductsAreFoundByExactDesignationAndByCode)
     EXPECT_EQ(productNameByCode(env, QStringLiteral("77")).designation, QString());
 }
 
-TEST_F(StockTest, CombosListTheirKindOfClientSupplierInNameOrder)
+TEST_F(StockTest, NameListsOfferTheirKindOfClientSupplierInNameOrder)
 {
     addClientSupplier(1, QStringLiteral("ZED"), 0, QStringLiteral("C"));
     addClientSupplier(2, QStringLiteral("BETA"), 0, QStringLiteral("F"));
     addClientSupplier(3, QStringLiteral("ALPHA"), 0, QStringLiteral("X"));
-    exec(DB_FAM, QStringLiteral("insert into ffam (fam) values ('PEINTURE'), ('CIMENTERIE')"));
-    EXPECT_EQ(fillClientCombo(env), QStringList({QStringLiteral("ALPHA"), QStringLiteral("ZED")}));
-    EXPECT_EQ(fillSupplierCombo(env), QStringList({QStringLiteral("ALPHA"), QStringLiteral("BETA")}));
-    EXPECT_EQ(fillClientSupplierCombo(env), QStringList({QStringLiteral("ALPHA"), QStringLiteral("BETA"), QStringLiteral("ZED")}));
-    EXPECT_EQ(fillProductCombo(env), QStringList({QStringLiteral("CIMENT 50KG"), QStringLiteral("VERNIS 1L")}));
-    EXPECT_EQ(fillStockJournalFamilyCombo(env), QStringList({QStringLiteral("CIMENTERIE"), QStringLiteral("PEINTURE")}));
+    exec(DB_FAM, QStringLiteral("insert into ffam (fam) values ('PEINTURE'), ('CIMENTERIE'), ('ÉCLAIRAGE')"));
+    EXPECT_EQ(namesStartingWith(env.store, NameList::Clients, {}), QStringList({QStringLiteral("ALPHA"), QStringLiteral("ZED")}));
+    EXPECT_EQ(namesStartingWith(env.store, NameList::Suppliers, {}), QStringList({QStringLiteral("ALPHA"), QStringLiteral("BETA")}));
+    EXPECT_EQ(namesStartingWith(env.store, NameList::ClientsSuppliers, {}),
+              QStringList({QStringLiteral("ALPHA"), QStringLiteral("BETA"), QStringLiteral("ZED")}));
+    EXPECT_EQ(namesStartingWith(env.store, NameList::Products, {}), QStringList({QStringLiteral("CIMENT 50KG"), QStringLiteral("VERNIS 1L")}));
+    EXPECT_EQ(fillStockJournalFamilyCombo(env),
+              QStringList({QStringLiteral("CIMENTERIE"), QStringLiteral("ÉCLAIRAGE"), QStringLiteral("PEINTURE")}));
 }
 
 TEST_F(StockTest, ReturnInTheProductBoxProposesAPriceOnlyIntoAnEmptyUnitPrice)

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "widget_finders.h"
 #include "stock/invoice_tab.h"
 #include "stock/proforma_tab.h"
 #include "stock/regularisation_tab.h"
@@ -141,8 +142,8 @@ TEST_F(StockWindowTest, OpeningOnATabPreparesItAsSelectingItDoes)
     open(StockWindow::TAB_RECEPTION);
     EXPECT_EQ(reception->number->text(), u"1"_s);
     EXPECT_EQ(env.state.lastNewReceptionNumber, 1);
-    EXPECT_EQ(reception->partner->itemText(0), u"SARL ATLAS"_s);
-    EXPECT_EQ(reception->product->itemText(0), u"CIMENT 50KG"_s);
+    EXPECT_EQ(namesOffered(reception->partner).value(0), u"SARL ATLAS"_s);
+    EXPECT_EQ(namesOffered(reception->product).value(0), u"CIMENT 50KG"_s);
     EXPECT_EQ(reception->paymentMode->text(), u"A TERME"_s);
     EXPECT_TRUE(reception->creditOption->isChecked());
     EXPECT_TRUE(hasFocus(reception->partner));
@@ -152,13 +153,12 @@ TEST_F(StockWindowTest, OpeningOnATabPreparesItAsSelectingItDoes)
     DeliveryTab* delivery = window.deliveryTab();
     EXPECT_EQ(delivery->number->text(), u"1"_s);
     EXPECT_EQ(env.state.lastNewDeliveryNumber, 1);
-    EXPECT_EQ(delivery->partner->count(), 1); // clients only
-    EXPECT_EQ(delivery->partner->itemText(0), u"BATIR PLUS"_s);
+    EXPECT_EQ(namesOffered(delivery->partner), QStringList{u"BATIR PLUS"_s}); // clients only
     EXPECT_EQ(delivery->partner->currentText(), QString());
     EXPECT_TRUE(hasFocus(delivery->partner));
 
     selectTab(StockWindow::TAB_INVOICE);
-    EXPECT_EQ(window.invoiceTab()->product->count(), 1);
+    EXPECT_EQ(namesOffered(window.invoiceTab()->product).size(), 1);
     EXPECT_TRUE(hasFocus(window.invoiceTab()->client));
 
     selectTab(StockWindow::TAB_RECEPTION);

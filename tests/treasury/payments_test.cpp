@@ -2,6 +2,7 @@
 // created from the form, deletion and the balances shown beside a payment.
 #include "treasury/payments.h"
 #include "treasury_fixture.h"
+#include "store/names.h"
 
 using namespace Qt::StringLiterals;
 
@@ -108,9 +109,9 @@ TEST_F(PaymentTest, ANewNameBecomesAClientSupplierWithTheTypedParticulars)
               Rows({{u"5"_s, u"SARL ATLAS"_s, u"12 RUE DES OLIVIERS"_s, u"0550 12 34 56"_s, u"RC 16/00"_s, u""_s, u"0"_s, u"F"_s}}));
     EXPECT_EQ(rows(DB_VER, u"select numdoc,CodeCF,Mnt,Modep,obs from fVerE"_s),
               Rows({{u"1"_s, u"5"_s, u"125050"_s, u"CHEQUE N° 0042"_s, u"ACOMPTE"_s}}));
-    // The form shows the payment as stored; the name box lists the new name.
+    // The form shows the payment as stored; the name boxes offer the new name.
     EXPECT_EQ(form.amount, u"1 250.50"_s);
-    EXPECT_TRUE(form.nameItems.contains(u"SARL ATLAS"_s));
+    EXPECT_EQ(namesStartingWith(env.store, NameList::ClientsSuppliers, u"SARL AT"_s), QStringList{u"SARL ATLAS"_s});
     EXPECT_EQ(form.oldBalance, u"0.00"_s);
     EXPECT_EQ(form.newBalance, u"1 250.50"_s);
 

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "widget_finders.h"
 #include "recording_canvas.h"
 #include "treasury/book_tab.h"
 #include "treasury/global_balance_tab.h"
@@ -109,7 +110,6 @@ TEST_F(TreasuryWindowTest, OpeningOnATabInitialisesItAsSelectingItDoes)
     open(TreasuryWindow::TAB_RECEIVED);
     EXPECT_EQ(received->number->text(), u"5"_s);
     EXPECT_EQ(received->mode->currentText(), u"ESPECE"_s);
-    EXPECT_EQ(received->name->count(), 2);
     EXPECT_TRUE(hasFocus(received->name));
     // Both positions are shown at opening.
     EXPECT_EQ(cash->newBalance->text(), u"1 510.00"_s); // with the payment received in cash
@@ -128,6 +128,7 @@ TEST_F(TreasuryWindowTest, OpeningOnATabInitialisesItAsSelectingItDoes)
     EXPECT_TRUE(hasFocus(window.marginTab()->family));
     EXPECT_TRUE(window.marginTab()->allFamilies->isChecked());
     EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(namesOffered(received->name).size(), 2);
 }
 
 TEST_F(TreasuryWindowTest, ReturnWalksTheCashEntryToItsSave)
@@ -445,7 +446,6 @@ TEST_F(TreasuryWindowTest, TheStatementTabsShowAndPrintTheirOwnStatement)
                                                                : TreasuryWindow::TAB_CUMULATIVE_STATEMENT;
         selectTab(index);
         ASSERT_TRUE(hasFocus(tab->clientSupplier)) << index;
-        EXPECT_EQ(tab->clientSupplier->count(), 2);
         // Return on an empty name: refused, nothing listed.
         press(Qt::Key_Return);
         EXPECT_EQ(shown(), std::vector<ShownBox>{error("Le nom du client-fournisseur est incorrect !")});
@@ -476,6 +476,10 @@ TEST_F(TreasuryWindowTest, TheStatementTabsShowAndPrintTheirOwnStatement)
     EXPECT_TRUE(printers.jobs[0]->hasText(u"FICHE CLIENT-FOURNISSEUR (Détails)"_s));
     EXPECT_TRUE(printers.jobs[2]->hasText(u"FICHE CLIENT-FOURNISSEUR (Cumul)"_s));
     EXPECT_TRUE(printers.jobs[2]->hasText(u"BATIR PLUS"_s));
+    for (StatementTab* tab : {window.detailedStatementTab(), window.cumulativeStatementTab()}) {
+        tab->clientSupplier->setEditText({});
+        EXPECT_EQ(namesOffered(tab->clientSupplier).size(), 2);
+    }
 }
 
 } // namespace

@@ -94,3 +94,52 @@ TEST(ListTable, ColumnsWidenForTheNamesTheyHoldAndNeverNarrow)
         EXPECT_EQ(list->columnWidth(1), 80);
     }
 }
+
+TEST(ListTable, TellsTheViewOnlyTheRowsThatChangedAndFetchesMoreAtTheEnd)
+{
+    ListTable list({{QStringLiteral("Désignation"), 200}}, Qt::white);
+    ListView rows;
+    for (int i = 0; i < 10; ++i) rows.append({QStringLiteral("PRODUIT %1").arg(i)});
+    list.showRows(rows);
+    const QAbstractItemModel* model = list.model();
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+
+    // A save rewrites one row; a new one and a delete move the others.
+    rows.rows[4] = {QStringLiteral("RENOMMÉ")};
+    list.showRows(rows);
+    rows.rows.insert(rows.rows.begin() + 2, QStringList{QStringLiteral("NOUVEAU")});
+    list.showRows(rows);
+    rows.rows.erase(rows.rows.begin() + 7);
+    list.showRows(rows);
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 4);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), 4);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 2);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 7);
+    ASSERT_EQ(model->rowCount(), 10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(model->index(i, 0).data().toString(), rows.rows[i][0]) << i;
+
+    // The next rows come only while the source says there are more.
+    bool more = true;
+    int fetches = 0;
+    list.setFetchMore([&] { return more; }, [&] {
+        ++fetches;
+        rows.append({QStringLiteral("SUIVANT")});
+        more = false;
+        list.showRows(rows);
+    });
+    list.resize(300, 120);
+    list.show();
+    list.scrollToBottom();
+    list.scrollToBottom();
+    EXPECT_FALSE(more);
+    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(inserted.count(), 2);
+    EXPECT_EQ(model->index(10, 0).data().toString(), QStringLiteral("SUIVANT"));
+}

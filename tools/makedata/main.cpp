@@ -1,9 +1,11 @@
-// makedata FOLDER [--demo | --scale N] [--keep-existing]
+// makedata FOLDER [--demo | --scale N [--products P] [--clients C]] [--keep-existing]
 // Creates FOLDER/Data with the nineteen database files and their empty tables. An existing file
 // is never overwritten: it is reported, and the run fails unless --keep-existing is given.
 // --demo adds a small shop's data set, --scale N a large one of N receptions and deliveries for
-// benchmarks; both need every file to be new.
+// benchmarks (with --products and --clients, a wholesaler's catalogue of that many products and
+// clients-suppliers, some with very long histories); both need every file to be new.
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QCoreApplication>
@@ -20,7 +22,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: makedata FOLDER [--demo | --scale N] [--keep-existing]\n");
+    std::fprintf(stderr, "usage: makedata FOLDER [--demo | --scale N [--products P] [--clients C]] [--keep-existing]\n");
     return 2;
 }
 
@@ -32,13 +34,22 @@ int main(int argc, char** argv)
     QStringList args = app.arguments().mid(1);
     const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;
     const bool keepExisting = args.removeAll(QStringLiteral("--keep-existing")) > 0;
-    qint64 scale = 0;
-    if (const qsizetype at = args.indexOf(QStringLiteral("--scale")); at >= 0) {
+    // The count after an option, 0 when the option is not given, -1 when its count is wrong.
+    const auto countAfter = [&args](const QString& option) -> qint64 {
+        const qsizetype at = args.indexOf(option);
+        if (at < 0) return 0;
         bool number = false;
-        scale = args.value(at + 1).toLongLong(&number);
-        if (!number || scale <= 0) return usage();
-        args.remove(at, 2);
-    }
+        const qint64 count = args.value(at + 1).toLongLong(&number);
+        args.remove(at, std::min<qsizetype>(2, args.size() - at));
+        return number && count > 0 ? count : -1;
+    };
+    const qint64 scale = countAfter(QStringLiteral("--scale"));
+    ScaleCatalogue catalogue;
+    catalogue.products = countAfter(QStringLiteral("--products"));
+    catalogue.clientsSuppliers = countAfter(QStringLiteral("--clients"));
+    const bool catalogueGiven = catalogue.products != 0 || catalogue.clientsSuppliers != 0;
+    if (scale < 0 || catalogue.products < 0 || catalogue.clientsSuppliers < 0 || (catalogueGiven && scale == 0))
+        return usage();
     if (args.size() != 1 || args[0].startsWith(u'-') || (demo && scale > 0)) return usage();
     const QString folder = args[0];
 
@@ -75,7 +86,7 @@ int main(int argc, char** argv)
             std::printf("Données de démonstration ajoutées.\n");
         } else {
             ScaleDataSize size;
-            if (!addScaleData(env, scale, &size)) return 1;
+            if (!addScaleData(env, scale, &size, catalogue)) return 1;
             std::printf("%lld documents (%lld lignes), %lld produits, %lld clients-fournisseurs, %lld versements, "
                         "%lld opérations de caisse et de banque ajoutés.\n",
                         static_cast<long long>(size.documents), static_cast<long long>(size.lines),

@@ -18,13 +18,73 @@ struct Product {
     QString unit;
 };
 
+// The words of a hardware and building wholesaler's catalogue.
+const char* const KINDS[] = {
+    "CIMENT", "CÂBLE", "ÉLECTRODE", "PEINTURE", "VERNIS", "TUYAU", "ROBINET", "CARRELAGE", "BRIQUE", "PLÂTRE",
+    "ÉQUERRE", "VIS", "CHEVILLE", "DISJONCTEUR", "INTERRUPTEUR", "AMPOULE", "GAINE", "COLLE", "ENDUIT", "FER À BÉTON",
+    "TREILLIS", "PARPAING", "TUILE", "LAVABO", "ÉVIER", "MITIGEUR", "RACCORD", "COUDE", "PINCEAU", "ROULEAU",
+    "SCIE", "MARTEAU", "PERCEUSE", "ÉCHELLE", "BROUETTE", "SERRURE", "CADENAS", "CHARNIÈRE", "POIGNÉE", "GRILLAGE",
+    "ISOLANT", "SILICONE", "MASTIC", "DILUANT", "ÉTAIN", "PRISE", "RALLONGE", "PROJECTEUR", "RADIATEUR", "CHAUFFE-EAU",
+    "VANNE", "CLAPET", "SIPHON", "DOUCHETTE", "ŒILLET", "ÉCROU", "RONDELLE", "BOULON", "CLOU", "AGRAFE",
+};
+const char* const QUALITIES[] = {
+    "BLANC", "GRIS", "NOIR", "ÉTANCHE", "ACIER", "CUIVRE", "PVC", "INOX", "LAITON", "GALVANISÉ",
+    "ÉCO", "PRO", "RENFORCÉ", "MAT", "BRILLANT", "SATINÉ", "EXTÉRIEUR", "INTÉRIEUR", "RAPIDE", "HAUTE TEMPÉRATURE",
+};
+const char* const SIZES[] = {"1L", "5L", "20L", "50KG", "25KG", "Ø16", "Ø20", "Ø32", "2.5MM²", "1.5MM²",
+                             "100M", "50M", "10X40", "6X60", "30X30", "60X60", "M8", "M10", "1/2 PO", "3/4 PO"};
+const char* const MAKERS[] = {"ATLAS", "SAHEL", "NOUR", "ÉTOILE", "HODNA", "TELL", "ORAN", "DJURDJURA", "AURÈS", "TASSILI",
+                              "ZÉNITH", "OASIS", "CÈDRE", "MÉDINA", "RIF", "KSAR", "AMIR", "SOUMAM", "CIRTA", "TIPAZA"};
+const char* const FORMS[] = {"ETS", "SARL", "EURL", "SNC", "ENTREPRISE", "QUINCAILLERIE", "DÉPÔT", "BÂTIMENT"};
+const char* const SURNAMES[] = {
+    "BENALI", "ÉLAMRI", "AMRANI", "BOUZID", "CHÉRIF", "DJABRI", "FERHAT", "GHANEM", "HADDAD", "IDIR",
+    "KACI", "LAMINE", "MANSOURI", "NACER", "OUALI", "RAHMOUNI", "SAADI", "TAHAR", "YAHIAOUI", "ZERROUKI",
+    "AÏT SAÏD", "BELKACEM", "CHAÂBANE", "DERRADJI", "ÉMIR", "FODIL", "GUERFI", "HAMIDI", "ISSAD", "LOUNÈS",
+};
+const char* const TRADES[] = {"ET FILS", "FRÈRES", "BÂTIMENT", "ÉLECTRICITÉ", "PLOMBERIE", "MATÉRIAUX", "PEINTURE", "DISTRIBUTION",
+                              "TRAVAUX", "NÉGOCE", "IMPORT", "SERVICES", "ÉQUIPEMENT", "CONSTRUCTION", "HYDRAULIQUE",
+                              "MENUISERIE", "FERRONNERIE", "CARRELAGE", "QUINCAILLERIE", "GÉNIE CIVIL"};
+
+template <std::size_t N>
+QString word(const char* const (&words)[N], qint64& index)
+{
+    const QString chosen = QString::fromUtf8(words[index % static_cast<qint64>(N)]);
+    index /= static_cast<qint64>(N);
+    return chosen;
+}
+
 const QString INSERT_DOCUMENT_ROW = QStringLiteral(
     "insert into %1 (numdoc,DateDoc,DateNum,CodeCF,CodeProd,Um,Qte,Pu,Mnt,ht,frais,remise,ttc,modep,camion,chauf,"
     "ver,lastsolde,newsolde) values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
 
 } // namespace
 
-bool addScaleData(Env& env, qint64 documents, ScaleDataSize* size)
+QString catalogueDesignation(qint64 index)
+{
+    // Mixed radix: neighbouring codes differ in their first word.
+    const QString kind = word(KINDS, index);
+    const QString quality = word(QUALITIES, index);
+    const QString size = word(SIZES, index);
+    const QString maker = word(MAKERS, index);
+    return kind + u' ' + quality + u' ' + size + u' ' + maker + (index > 0 ? QStringLiteral(" %1").arg(index + 1) : QString());
+}
+
+QString catalogueName(qint64 index)
+{
+    // Every third one is a person (surname and a trade), the others a firm.
+    if (index % 3 == 0) {
+        qint64 rest = index / 3;
+        const QString surname = word(SURNAMES, rest);
+        return surname + u' ' + word(TRADES, rest) + (rest > 0 ? QStringLiteral(" %1").arg(rest + 1) : QString());
+    }
+    qint64 rest = index - index / 3 - 1;
+    const QString form = word(FORMS, rest);
+    const QString surname = word(SURNAMES, rest);
+    const QString trade = word(TRADES, rest);
+    return form + u' ' + surname + u' ' + trade + (rest > 0 ? QStringLiteral(" %1").arg(rest + 1) : QString());
+}
+
+bool addScaleData(Env& env, qint64 documents, ScaleDataSize* size, const ScaleCatalogue& catalogue)
 {
     Store& store = env.store;
     std::mt19937_64 random(20);
@@ -32,8 +92,11 @@ bool addScaleData(Env& env, qint64 documents, ScaleDataSize* size)
         return std::uniform_int_distribution<qint64>(low, high)(random);
     };
     ScaleDataSize made;
-    made.products = std::max<qint64>(50, documents / 50);
-    made.clientsSuppliers = std::max<qint64>(20, documents / 200);
+    const bool wholesaler = catalogue.products > 0 || catalogue.clientsSuppliers > 0;
+    // At least one client, one supplier and the two products with long histories.
+    made.products = catalogue.products > 0 ? std::max<qint64>(2, catalogue.products) : std::max<qint64>(50, documents / 50);
+    made.clientsSuppliers = catalogue.clientsSuppliers > 0 ? std::max<qint64>(3, catalogue.clientsSuppliers)
+                                                           : std::max<qint64>(20, documents / 200);
 
     Transaction cashGuard(store, DB_CAISSE);
     Transaction bankGuard(store, DB_BANK);
@@ -67,7 +130,8 @@ bool addScaleData(Env& env, qint64 documents, ScaleDataSize* size)
         const Product p{purchase, purchase + purchase / 4, QString::fromLatin1(UNITS[code % 5])};
         products.push_back(p);
         if (!product.run({code, QStringLiteral("FAMILLE %1").arg(code % FAMILIES + 1, 2, 10, QLatin1Char('0')), QString(),
-                          QStringLiteral("PRODUIT %1").arg(code, 6, 10, QLatin1Char('0')), p.unit, between(0, 1000) * 100,
+                          wholesaler ? catalogueDesignation(code - 1) : QStringLiteral("PRODUIT %1").arg(code, 6, 10, QLatin1Char('0')),
+                          p.unit, between(0, 1000) * 100,
                           p.purchasePrice, p.salePrice, p.salePrice}))
             return false;
     }
@@ -85,8 +149,9 @@ bool addScaleData(Env& env, qint64 documents, ScaleDataSize* size)
         if (relation != u"F") clients.push_back(code);
         balances[static_cast<std::size_t>(code)] = between(-500000, 500000);
         const QString x = QStringLiteral("x");
-        if (!clientSupplier.run({code, QStringLiteral("CLIENT-FOURNISSEUR %1").arg(code, 5, 10, QLatin1Char('0')), x, x, x, x,
-                                 x, x, balances[static_cast<std::size_t>(code)], relation}))
+        const QString name = wholesaler ? catalogueName(code - 1)
+                                        : QStringLiteral("CLIENT-FOURNISSEUR %1").arg(code, 5, 10, QLatin1Char('0'));
+        if (!clientSupplier.run({code, name, x, x, x, x, x, x, balances[static_cast<std::size_t>(code)], relation}))
             return false;
     }
 
@@ -99,7 +164,9 @@ bool addScaleData(Env& env, qint64 documents, ScaleDataSize* size)
         const QString date = dateText(day);
         const qint64 dateNum = toDateNum(date);
         const std::vector<qint64>& partners = isReception ? suppliers : clients;
-        const qint64 partner = partners[static_cast<std::size_t>(between(0, static_cast<qint64>(partners.size()) - 1))];
+        qint64 partner = partners[static_cast<std::size_t>(between(0, static_cast<qint64>(partners.size()) - 1))];
+        // The first client and the first supplier have a fifth of the documents.
+        if (wholesaler && (i / 2) % 5 == 0) partner = partners.front();
         const qint64 number = isReception ? ++receptionNumber : ++deliveryNumber;
         PreparedStatement& row = isReception ? receptionRow : deliveryRow;
         const QString driver = QStringLiteral("CHAUFFEUR %1").arg(i % 10);
@@ -108,7 +175,10 @@ bool addScaleData(Env& env, qint64 documents, ScaleDataSize* size)
         qint64 total = 0;
         const qint64 lineCount = between(1, 5);
         for (qint64 line = 1; line <= lineCount; ++line) {
-            const std::size_t index = static_cast<std::size_t>(between(0, static_cast<qint64>(products.size()) - 1));
+            std::size_t index = static_cast<std::size_t>(between(0, static_cast<qint64>(products.size()) - 1));
+            // Products 1 and 2 are on the first line of a third and of a seventh of the documents.
+            if (wholesaler && line == 1 && i % 3 == 0) index = 0;
+            else if (wholesaler && line == 1 && i % 7 == 1) index = 1;
             const Product& p = products[index];
             // A little more comes in than goes out, as in a shop that keeps its shelves filled.
             const qint64 quantity = (isReception ? between(5, 55) : between(1, 50)) * 100;

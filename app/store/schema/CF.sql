@@ -13,3 +13,6 @@ CREATE TABLE fCF (
 );
 CREATE INDEX fCF_code ON fCF (CodeCF);
 CREATE INDEX fCF_name ON fCF (CF);
+-- Names in French order, for the name boxes and the client-supplier list (added to older files
+-- when the program opens them).
+CREATE INDEX IF NOT EXISTS fCF_name_fr ON fCF (CF COLLATE FRENCH);

@@ -12,3 +12,7 @@ CREATE TABLE fprod (
 );
 CREATE INDEX fprod_code ON fprod (Codeprod);
 CREATE INDEX fprod_name ON fprod (Prod);
+-- Designations and families in French order, for the name boxes and the product list (added
+-- to older files when the program opens them).
+CREATE INDEX IF NOT EXISTS fprod_name_fr ON fprod (Prod COLLATE FRENCH);
+CREATE INDEX IF NOT EXISTS fprod_family_fr ON fprod (fam COLLATE FRENCH, Prod COLLATE FRENCH);

@@ -1,0 +1,147 @@
+#include "store/french_order.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// One or two capitals (Œ is OE) for a code point; the second is 0 when there is one.
+struct Folded {
+    char32_t first;
+    char32_t second = 0;
+};
+
+// The Latin letters of French and its neighbours, folded once.
+const std::array<Folded, 0x180>& latinFolds()
+{
+    static const std::array<Folded, 0x180> table = [] {
+        std::array<Folded, 0x180> folds{};
+        for (char32_t c = 0; c < 0x180; ++c) {
+            QChar letter(static_cast<char16_t>(c));
+            const QString decomposed = letter.decompositionTag() == QChar::Canonical ? letter.decomposition() : QString();
+            if (!decomposed.isEmpty()) letter = decomposed.front();
+            folds[c] = {letter.toUpper().unicode()};
+        }
+        folds[U'Æ'] = folds[U'æ'] = {U'A', U'E'};
+        folds[U'Œ'] = folds[U'œ'] = {U'O', U'E'};
+        folds[U'ß'] = {U'S', U'S'};
+        return folds;
+    }();
+    return table;
+}
+
+Folded fold(char32_t c)
+{
+    if (c < 0x80) return {c >= U'a' && c <= U'z' ? c - 0x20 : c};
+    if (c < 0x180) return latinFolds()[c];
+    return {QChar::toUpper(c)};
+}
+
+// Walks the folded letters of a name given as UTF-16 or as UTF-8 bytes.
+template <typename Decoder>
+class FoldedLetters {
+public:
+    explicit FoldedLetters(Decoder decoder) : decoder_(decoder) {}
+    // The next folded letter, or 0 at the end.
+    char32_t next()
+    {
+        if (pending_ != 0) return std::exchange(pending_, 0);
+        const char32_t c = decoder_.next();
+        if (c == 0) return 0;
+        const Folded folded = fold(c);
+        pending_ = folded.second;
+        return folded.first;
+    }
+
+private:
+    Decoder decoder_;
+    char32_t pending_ = 0;
+};
+
+struct Utf16Decoder {
+    QStringView text;
+    qsizetype at = 0;
+    char32_t next()
+    {
+        if (at >= text.size()) return 0;
+        const QChar c = text[at++];
+        if (c.isHighSurrogate() && at < text.size() && text[at].isLowSurrogate())
+            return QChar::surrogateToUcs4(c, text[at++]);
+        return c.unicode();
+    }
+};
+
+struct Utf8Decoder {
+    const unsigned char* bytes;
+    int size;
+    int at = 0;
+    char32_t next()
+    {
+        if (at >= size) return 0;
+        const unsigned char lead = bytes[at++];
+        if (lead < 0x80) return lead;
+        const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        char32_t c = lead & (0x3F >> more);
+        for (int i = 0; i < more && at < size; ++i) c = c << 6 | (bytes[at++] & 0x3F);
+        return c;
+    }
+};
+
+// Compares the folded letters; 0 when they are the same.
+template <typename Decoder>
+int compareFolded(Decoder a, Decoder b)
+{
+    FoldedLetters<Decoder> left(a), right(b);
+    for (;;) {
+        const char32_t l = left.next(), r = right.next();
+        if (l != r) return l < r ? -1 : 1;
+        if (l == 0) return 0;
+    }
+}
+
+int collate(void*, int leftSize, const void* left, int rightSize, const void* right)
+{
+    const auto* l = static_cast<const unsigned char*>(left);
+    const auto* r = static_cast<const unsigned char*>(right);
+    if (const int folded = compareFolded(Utf8Decoder{l, leftSize}, Utf8Decoder{r, rightSize}); folded != 0) return folded;
+    // Same letters: the bytes decide (the plain letter comes first, being the smaller code).
+    const int common = std::min(leftSize, rightSize);
+    if (const int bytes = std::memcmp(l, r, static_cast<size_t>(common)); bytes != 0) return bytes;
+    return leftSize - rightSize;
+}
+
+} // namespace
+
+int compareFrench(QStringView a, QStringView b)
+{
+    if (const int folded = compareFolded(Utf16Decoder{a}, Utf16Decoder{b}); folded != 0) return folded;
+    // The same tie-break as the collation: code point order, which UTF-16 keeps for the
+    // letters a name holds.
+    return a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
+}
+
+QString frenchKey(QStringView name)
+{
+    QString key;
+    key.reserve(name.size());
+    FoldedLetters<Utf16Decoder> letters(Utf16Decoder{name});
+    for (char32_t c = letters.next(); c != 0; c = letters.next()) key.append(QString::fromUcs4(&c, 1));
+    return key;
+}
+
+FrenchPrefixRange frenchPrefixRange(QStringView prefix)
+{
+    // The folded prefix is the smallest name with those letters; every name that begins with
+    // them comes before the same letters followed by the highest code point.
+    const QString from = frenchKey(prefix);
+    const char32_t highest = 0x10FFFF;
+    return {from, from + QString::fromUcs4(&highest, 1)};
+}
+
+bool registerFrenchCollation(sqlite3* db)
+{
+    return sqlite3_create_collation_v2(db, FRENCH_COLLATION, SQLITE_UTF8, nullptr, collate, nullptr) == SQLITE_OK;
+}
