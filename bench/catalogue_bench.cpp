@@ -6,7 +6,6 @@
 // and the memory with the stock window open.
 //   catalogue_bench [PRODUCTS [CLIENTS [DOCUMENTS]]]   (2000 500 20000 by default)
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -18,12 +17,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "common/env.h"
-#include "console_dialogs.h"
+#include "bench_folder.h"
 #include "master/product_tab.h"
 #include "master/products.h"
 #include "master/tables_window.h"
@@ -31,21 +29,11 @@
 #include "stock/invoices.h"
 #include "stock/stock.h"
 #include "stock/stock_window.h"
-#include "store/data_folder.h"
 #include "treasury/balances.h"
 #include "widgets/form_widgets.h"
 #include "widgets/name_box.h"
 
 namespace {
-
-using Timer = std::chrono::steady_clock;
-
-double millisecondsOf(const std::function<void()>& step)
-{
-    const Timer::time_point start = Timer::now();
-    step();
-    return std::chrono::duration<double, std::milli>(Timer::now() - start).count();
-}
 
 void print(const char* what, const std::vector<double>& times)
 {
@@ -131,16 +119,10 @@ int main(int argc, char** argv)
     const ScaleCatalogue catalogue{argument(1, 2000), argument(2, 500)};
     const qint64 documents = argument(3, 20000);
 
-    QTemporaryDir dir;
-    if (!createDataFolder(dir.path()).ok()) return 1;
-    ConsoleDialogs dialogs;
-    Store store(dialogs);
-    if (!store.openDatabases(dir.path()).isEmpty()) return 1;
-    struct FixedDay final : Clock {
-        QDate today() const override { return {2026, 3, 14}; }
-        QTime now() const override { return {9, 5}; }
-    } clock;
-    Env env(store, dialogs, clock);
+    BenchFolder folder;
+    if (!folder.open()) return 1;
+    Env& env = folder.env;
+    Store& store = folder.store;
     ScaleDataSize size;
     const double making = millisecondsOf([&] {
         if (!addScaleData(env, documents, &size, catalogue)) std::exit(1);

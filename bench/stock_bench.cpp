@@ -3,34 +3,24 @@
 // stock, a client-supplier's balance.
 //   stock_bench [DOCUMENTS]   (100000 by default)
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include "common/env.h"
 #include "common/values.h"
-#include "console_dialogs.h"
+#include "bench_folder.h"
 #include "scale_data.h"
 #include "stock/purchase_orders.h"
 #include "stock/receptions_deliveries.h"
 #include "stock/regularisations.h"
 #include "stock/stock.h"
-#include "store/data_folder.h"
 #include "treasury/balances.h"
 
 namespace {
-
-using Timer = std::chrono::steady_clock;
-
-double millisecondsSince(Timer::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Timer::now() - start).count();
-}
 
 // Runs `step` for every index and prints the mean and the slowest time.
 void measure(const char* what, int runs, const std::function<void(int)>& prepare, const std::function<void(int)>& step)
@@ -59,16 +49,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const qint64 documents = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLongLong() : 100000;
-    QTemporaryDir dir;
-    if (!createDataFolder(dir.path()).ok()) return 1;
-    ConsoleDialogs dialogs;
-    Store store(dialogs);
-    if (!store.openDatabases(dir.path()).isEmpty()) return 1;
-    struct FixedDay final : Clock {
-        QDate today() const override { return {2026, 3, 14}; }
-        QTime now() const override { return {9, 5}; }
-    } clock;
-    Env env(store, dialogs, clock);
+    BenchFolder folder;
+    if (!folder.open()) return 1;
+    Env& env = folder.env;
+    Store& store = folder.store;
 
     ScaleDataSize size;
     const Timer::time_point start = Timer::now();

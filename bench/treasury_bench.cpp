@@ -3,31 +3,21 @@
 // payment's balances, and the profit margin report over a year and over all six years.
 //   treasury_bench [DOCUMENTS]   (100000 by default)
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <vector>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include "common/env.h"
-#include "console_dialogs.h"
+#include "bench_folder.h"
 #include "reports/profit_margin.h"
 #include "scale_data.h"
-#include "store/data_folder.h"
 #include "treasury/payments.h"
 #include "treasury/positions.h"
 
 namespace {
-
-using Timer = std::chrono::steady_clock;
-
-double millisecondsSince(Timer::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Timer::now() - start).count();
-}
 
 // Runs `step` `runs` times and prints the mean and the slowest time, and the mean processor
 // time: on a machine shared with other work it says what the operation costs, whatever the
@@ -54,16 +44,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const qint64 documents = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLongLong() : 100000;
-    QTemporaryDir dir;
-    if (!createDataFolder(dir.path()).ok()) return 1;
-    ConsoleDialogs dialogs;
-    Store store(dialogs);
-    if (!store.openDatabases(dir.path()).isEmpty()) return 1;
-    struct FixedDay final : Clock {
-        QDate today() const override { return {2026, 3, 14}; }
-        QTime now() const override { return {9, 5}; }
-    } clock;
-    Env env(store, dialogs, clock);
+    BenchFolder folder;
+    if (!folder.open()) return 1;
+    Env& env = folder.env;
 
     ScaleDataSize size;
     const Timer::time_point start = Timer::now();
