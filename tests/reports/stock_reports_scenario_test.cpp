@@ -1,8 +1,11 @@
-// A reception and a delivery typed as the user does, then a regularisation: the delivery tab,
+// A reception, a delivery and two regularisations typed as the user does: the delivery tab,
 // both stock journals and the stock card show the same stock.
+#include <tuple>
+
 #include "reports/stock_card.h"
 #include "reports/stock_journals.h"
 #include "stock/receptions_deliveries.h"
+#include "stock/regularisations.h"
 #include "stock/stock.h"
 #include "stock_reports_fixture.h"
 
@@ -39,7 +42,20 @@ TEST_F(StockReportsScenarioTest, TheDeliveryTabTheJournalsAndTheCardAgreeOnTheSt
     validateDeliveryLine(env, delivery);
     ASSERT_TRUE(dialogs.shown.empty());
 
-    addRegularisation(1, u"14/03/2026"_s, 1, 25, 100);
+    // Goods found, then breakage: two regularisations typed on their tab.
+    RegularisationForm regularisation;
+    regularisation.date = u"14/03/2026"_s;
+    for (const auto& [entered, takenOut, reason] : {std::tuple{u"0.25"_s, QString(), u"TROUVE EN DEPOT"_s},
+                                                     std::tuple{QString(), u"1"_s, u"CASSE"_s}}) {
+        newRegularisation(env, regularisation);
+        regularisation.product = u"CIMENT 50KG"_s;
+        showRegularisationProduct(env, regularisation);
+        regularisation.entered = entered;
+        regularisation.takenOut = takenOut;
+        regularisation.reason = reason;
+        validateRegularisationLine(env, regularisation);
+    }
+    ASSERT_TRUE(dialogs.shown.empty());
     // 2.00 + 20.50 - 7.25 + 0.25 - 1.00
     DeliveryForm next;
     newDelivery(env, next);
@@ -64,7 +80,7 @@ TEST_F(StockReportsScenarioTest, TheDeliveryTabTheJournalsAndTheCardAgreeOnTheSt
     card.from = u"01/03/2026"_s;
     card.to = u"31/03/2026"_s;
     showStockCard(env, card);
-    ASSERT_EQ(card.list.size(), 5);
+    ASSERT_EQ(card.list.size(), 6); // opening, reception, delivery, two regularisations, totals
     EXPECT_EQ(card.list.rows.front()[CARD_BALANCE], u"2.00"_s);
     EXPECT_EQ(card.list.rows.back(), (QStringList{u""_s, u""_s, u""_s, u"TOTAUX..."_s, u"20.75"_s, u"8.25"_s, u"14.50"_s}));
     EXPECT_TRUE(dialogs.shown.empty());
