@@ -94,15 +94,17 @@ TEST_F(NamesTest, NamesComeAPageAtATimeAndOnlyOfTheirKind)
     EXPECT_EQ(namesStartingWith(store, NameList::ClientsSuppliers, QStringLiteral("E")), (QStringList{"EDEN", "EL BAHIA", "ÉMIR"}));
 }
 
-TEST_F(NamesTest, AFolderMadeBeforeTheFrenchIndexesGetsThemWhenOpened)
+TEST_F(NamesTest, AFolderMadeBeforeTheAddedIndexesGetsThemWhenOpened)
 {
     for (const char* index : {"fprod_name_fr", "fprod_family_fr"}) exec(DB_PROD, QStringLiteral("DROP INDEX %1").arg(QLatin1String(index)));
     exec(DB_CF, QStringLiteral("DROP INDEX cf.fCF_name_fr"));
+    exec(DB_BL, QStringLiteral("DROP INDEX bl.fBL_card")); // the stock card's, added later still
     store.closeAll();
     ASSERT_EQ(store.openDatabases(folder()), QString());
     EXPECT_EQ(rows(DB_PROD, QStringLiteral("select name from main.sqlite_master where name like '%_fr' order by name")),
               (Rows{{"fprod_family_fr"}, {"fprod_name_fr"}}));
     EXPECT_EQ(rows(DB_CF, QStringLiteral("select name from cf.sqlite_master where name like '%_fr'")), (Rows{{"fCF_name_fr"}}));
+    EXPECT_EQ(rows(DB_BL, QStringLiteral("select name from bl.sqlite_master where name='fBL_card'")), (Rows{{"fBL_card"}}));
 }
 
 } // namespace

@@ -28,7 +28,7 @@ CREATE INDEX fBL_stock ON fBL (CodeProd, Qte);
 CREATE INDEX fBL_balance ON fBL (CodeCF, ht, ver, remise);
 CREATE INDEX fBL_date ON fBL (DateNum);
 -- A product's movements by date (the stock card), its quantities read from the index.
-CREATE INDEX fBL_card ON fBL (CodeProd, DateNum, Qte);
+CREATE INDEX IF NOT EXISTS fBL_card ON fBL (CodeProd, DateNum, Qte);
 -- The payments made with documents, by day: the cash and bank journals read them
 -- (a summary row with a payment), without the lines.
 CREATE INDEX fBL_paid ON fBL (DateNum, modep, ver, Numdoc, DateDoc, CodeCF, ht, remise) WHERE ver > 0;

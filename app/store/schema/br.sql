@@ -28,7 +28,7 @@ CREATE INDEX fBr_stock ON fBr (CodeProd, Qte);
 CREATE INDEX fBr_balance ON fBr (CodeCF, ht, ver, remise);
 CREATE INDEX fBr_date ON fBr (DateNum);
 -- A product's movements by date (the stock card), its quantities read from the index.
-CREATE INDEX fBr_card ON fBr (CodeProd, DateNum, Qte);
+CREATE INDEX IF NOT EXISTS fBr_card ON fBr (CodeProd, DateNum, Qte);
 -- The payments made with documents, by day: the cash and bank journals read them
 -- (a summary row with a payment), without the lines.
 CREATE INDEX fBr_paid ON fBr (DateNum, modep, ver, Numdoc, DateDoc, CodeCF, ht, remise) WHERE ver > 0;
