@@ -33,6 +33,8 @@ void showNoteProduct(Env& env, NoteForm& form, bool proposesPurchasePrice, bool 
             if (form.family == previous.shownFamily) form.family.clear();
             if (form.salePrice == previous.shownSalePrice) form.salePrice.clear();
             if (form.unitPrice == previous.shownUnitPrice) form.unitPrice.clear();
+            // A new product typed here would otherwise be created with the previous one's unit.
+            if (showsUnit && form.unit == previous.unit) form.unit.clear();
         }
     }
     if (!lookup.product) return;

@@ -141,6 +141,17 @@ TEST_F(StockTest, AChangeOfTheProductBoxShowsGroupedPricesAndTheUnit)
     EXPECT_EQ(delivery.unitPrice, QStringLiteral("10"));
     EXPECT_EQ(delivery.unit, QStringLiteral("SAC"));
     EXPECT_EQ(delivery.stock, QStringLiteral("10"));
+
+    // A designation that is no product takes the previous product's unit away, not one the user typed.
+    reception.product = QStringLiteral("CIMENT 5");
+    receptionProductChanged(env, reception);
+    EXPECT_EQ(reception.unit, QString());
+    reception.product = QStringLiteral("CIMENT 50KG");
+    receptionProductChanged(env, reception);
+    reception.unit = QStringLiteral("KG");
+    reception.product = QStringLiteral("CIMENT BLANC");
+    receptionProductChanged(env, reception);
+    EXPECT_EQ(reception.unit, QStringLiteral("KG"));
 }
 
 } // namespace
