@@ -85,28 +85,32 @@ ReportLayout stockCardLayout(const StockCardForm& form)
 
 } // namespace
 
-void printStockJournalPmp(Env& env, PrinterChoice& printers, const StockJournalForm& form)
+namespace {
+
+// A stock journal as listed, with the rule over the figures its total row adds up.
+void printStockJournal(Env& env, PrinterChoice& printers, const StockJournalForm& form, const QString& title,
+                       const ReportLayout& layout, int firstTotalStop, int lastTotalStop)
 {
     PrintJob job;
-    job.title = QStringLiteral("Journal de stock (PMP)");
+    job.title = title;
     job.isEmpty = form.list.isEmpty();
-    job.drawPages = [&form](Printout& printout) {
-        printReport(printout, pmpJournalLayout(form), form.list.rows);
-        ruleOverTotal(printout, 5, 7);
+    job.drawPages = [&](Printout& printout) {
+        printReport(printout, layout, form.list.rows);
+        ruleOverTotal(printout, firstTotalStop, lastTotalStop);
     };
     runPrintJob(env, printers, job);
 }
 
+} // namespace
+
+void printStockJournalPmp(Env& env, PrinterChoice& printers, const StockJournalForm& form)
+{
+    printStockJournal(env, printers, form, QStringLiteral("Journal de stock (PMP)"), pmpJournalLayout(form), 5, 7);
+}
+
 void printStockJournalSalePrice(Env& env, PrinterChoice& printers, const StockJournalForm& form)
 {
-    PrintJob job;
-    job.title = QStringLiteral("Journal de stock (prix de vente)");
-    job.isEmpty = form.list.isEmpty();
-    job.drawPages = [&form](Printout& printout) {
-        printReport(printout, salePriceJournalLayout(form), form.list.rows);
-        ruleOverTotal(printout, 4, 6);
-    };
-    runPrintJob(env, printers, job);
+    printStockJournal(env, printers, form, QStringLiteral("Journal de stock (prix de vente)"), salePriceJournalLayout(form), 4, 6);
 }
 
 void printStockCard(Env& env, PrinterChoice& printers, const StockCardForm& form)
