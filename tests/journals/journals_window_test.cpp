@@ -13,6 +13,7 @@
 #include "journals/journals_window.h"
 #include "ledger_fixture.h"
 #include "recording_canvas.h"
+#include "widget_finders.h"
 #include "widgets/list_table.h"
 
 using namespace Qt::StringLiterals;
@@ -43,10 +44,10 @@ protected:
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    void press(int key)
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
-        QTest::keyClick(target, static_cast<Qt::Key>(key));
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     }
     JournalTab* tab(int index) const { return static_cast<JournalTab*>(window.page(index)); }
     bool hasFocus(QWidget* widget) const
@@ -127,6 +128,21 @@ TEST_F(JournalsWindowTest, F8ShowsAndF2PrintsTheJournalOfTheCurrentTab)
     EXPECT_EQ(window.cashTab()->list->rows().rows.back()[TJ_BALANCE], u"1 300.00"_s);
     // Each key acted on its own tab only.
     EXPECT_EQ(tab(JournalsWindow::TAB_RECEPTIONS)->list->rows().rows[0][DJ_DESIGNATION], u"CIMENT 50KG"_s);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(JournalsWindowTest, EveryJournalHasItsPreviewAndCtrlF2PreviewsItWithoutPrinting)
+{
+    open(JournalsWindow::TAB_DELIVERIES);
+    EXPECT_EQ(printButtonsWithTheirPreview(window), JournalsWindow::TAB_COUNT);
+    press(Qt::Key_F8);
+    press(Qt::Key_F2, Qt::ControlModifier);
+    QPrintPreviewDialog* preview = shownPreview(window);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->windowTitle(), u"Aperçu avant impression - Journal des livraisons 01/03/2026 au 14/03/2026"_s);
+    EXPECT_EQ(previewPageCount(preview), 1);
+    preview->close();
+    EXPECT_TRUE(printers.jobs.empty());
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

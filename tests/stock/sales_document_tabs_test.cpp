@@ -3,10 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QBoxLayout>
 #include <QListWidget>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -220,14 +217,8 @@ protected:
         });
         ASSERT_TRUE(dialogs.takeShown().empty());
     }
-    QPrintPreviewDialog* shownPreview() const
-    {
-        QApplication::processEvents();
-        for (QPrintPreviewDialog* preview : window.findChildren<QPrintPreviewDialog*>())
-            if (preview->isVisible()) return preview;
-        return nullptr;
-    }
-    static int pageCount(QPrintPreviewDialog* preview) { return preview->findChild<QPrintPreviewWidget*>()->pageCount(); }
+    QPrintPreviewDialog* shownPreview() { return ::shownPreview(window); }
+    static int pageCount(QPrintPreviewDialog* preview) { return previewPageCount(preview); }
     // Closes the preview; the window is the active one again, as on a desktop.
     void closePreview(QPrintPreviewDialog* preview)
     {
@@ -241,19 +232,7 @@ protected:
 
 TEST_F(DocumentPrintTest, EveryPrintButtonHasItsPreviewButtonBesideIt)
 {
-    const QList<QPushButton*> all = window.findChildren<QPushButton*>();
-    int printButtons = 0;
-    for (QPushButton* print : all) {
-        if (print->text() != PRINT_BUTTON_TEXT) continue;
-        ++printButtons;
-        // The widget right after the print button in its row.
-        QWidget* next = nullptr;
-        for (QBoxLayout* box : print->parentWidget()->findChildren<QBoxLayout*>())
-            if (const int index = box->indexOf(print); index >= 0) next = box->itemAt(index + 1)->widget();
-        ASSERT_NE(next, nullptr);
-        EXPECT_EQ(qobject_cast<QPushButton*>(next)->text(), PREVIEW_BUTTON_TEXT);
-    }
-    EXPECT_EQ(printButtons, 8);
+    EXPECT_EQ(printButtonsWithTheirPreview(window), 8);
 }
 
 TEST_F(DocumentPrintTest, PreviewAndPdfShowAndWriteWhatF2PrintsWithoutPrinting)

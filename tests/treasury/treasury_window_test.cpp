@@ -330,6 +330,21 @@ TEST_F(TreasuryWindowTest, TheMarginTabShowsAndPrintsItsReport)
     EXPECT_EQ(margin->family->currentText(), QString());
     QTest::mouseClick(margin->printButton, Qt::LeftButton);
     EXPECT_EQ(printers.jobs.size(), 2u);
+
+    // Ctrl+F2 previews what F2 prints, and prints nothing.
+    press(Qt::Key_F2, Qt::ControlModifier);
+    QPrintPreviewDialog* preview = shownPreview(window);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(previewPageCount(preview), 1);
+    preview->close();
+    EXPECT_EQ(printers.jobs.size(), 2u);
+}
+
+TEST_F(TreasuryWindowTest, EveryPrintButtonHasItsPreviewBesideIt)
+{
+    open(TreasuryWindow::TAB_CASH);
+    // The two payment tabs, the two statements, the global balances and the margin (the books print nothing).
+    EXPECT_EQ(printButtonsWithTheirPreview(window), 6);
 }
 
 TEST_F(TreasuryWindowTest, StatementRowsLeadToTheirDocuments)
