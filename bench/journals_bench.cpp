@@ -112,6 +112,14 @@ int main(int argc, char** argv)
         return statement.list.size();
     });
 
+    // What the journals window fills its three name boxes with when it opens.
+    measure("names of the three document journals", runs, [&] {
+        int names = 0;
+        for (DocumentJournal kind : {DocumentJournal::Receptions, DocumentJournal::Deliveries, DocumentJournal::Invoices})
+            names += static_cast<int>(documentJournalNames(env, kind).size());
+        return names;
+    });
+
     DocumentJournalForm journal;
     journal.from = QStringLiteral("01/12/%1").arg(year);
     journal.to = yearEnd;
