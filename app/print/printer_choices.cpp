@@ -4,9 +4,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "common/saved_files.h"
 #include "print/painter_canvas.h"
 #include "print/print_framework.h"
 
@@ -37,14 +37,7 @@ std::unique_ptr<QPrinter> jobPrinter(const QString& pdfFile)
     return printer;
 }
 
-QString printFileName(const QString& title)
-{
-    // Characters that some file systems refuse in a name: a date's slashes among them.
-    static const QRegularExpression refused(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
-    QString name = QString(title).replace(refused, QStringLiteral("-")).trimmed();
-    if (name.isEmpty()) name = DEFAULT_PRINT_TITLE;
-    return name + QStringLiteral(".pdf");
-}
+QString printFileName(const QString& title) { return savedFileName(title, QStringLiteral(".pdf"), DEFAULT_PRINT_TITLE); }
 
 QString proposedPrintFile(const QString& title)
 {

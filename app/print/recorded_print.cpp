@@ -1,18 +1,15 @@
 #include "print/recorded_print.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPrinter>
 #include <QSettings>
 
-#include "common/dialogs.h"
+#include "common/saved_files.h"
 #include "print/painter_canvas.h"
 #include "print/printer_choices.h"
 
 namespace {
-
-const QString PDF_TITLE = QStringLiteral("Enregistrer en PDF");
 
 // Keeps each drawing call for later; measures texts as the printer does.
 class RecordingCanvas final : public Canvas {
@@ -96,21 +93,8 @@ bool writePdf(const RecordedPrint& print, const QString& file)
 
 QString savePrintAsPdf(Dialogs& dialogs, QSettings& settings, const RecordedPrint& print)
 {
-    QString folder = settings.value(PDF_FOLDER_KEY).toString();
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        folder = dialogs.chooseFolder(QStringLiteral("Dossier des documents PDF"));
-        if (folder.isEmpty()) return {};
-        settings.setValue(PDF_FOLDER_KEY, folder);
-    }
-    const QString file = QDir(folder).filePath(printFileName(print.title));
-    if (QFileInfo::exists(file)
-        && !dialogs.askYesNo(PDF_TITLE, QStringLiteral("Le fichier « %1 » existe déjà. Le remplacer ?").arg(file)))
-        return {};
-    if (!writePdf(print, file)) {
-        settings.remove(PDF_FOLDER_KEY);
-        dialogs.message(QStringLiteral("Erreur"), QStringLiteral("Impossible d'écrire le fichier « %1 » ! ").arg(file));
-        return {};
-    }
-    dialogs.message(PDF_TITLE, QStringLiteral("Document enregistré dans « %1 ».").arg(file));
-    return file;
+    static const SavedFileKind pdf{PDF_FOLDER_KEY, QStringLiteral("Dossier des documents PDF"), QStringLiteral("Enregistrer en PDF"),
+                                   QStringLiteral("Document enregistré dans « %1 ».")};
+    return saveIntoChosenFolder(dialogs, settings, pdf, printFileName(print.title),
+                                [&print](const QString& file) { return writePdf(print, file); });
 }

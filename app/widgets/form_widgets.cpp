@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "common/values.h"
+#include "widgets/list_export.h"
 #include "widgets/name_box.h"
 #include "widgets/screen_fonts.h"
 
@@ -198,6 +199,7 @@ void setupList(QTreeWidget* list, const std::vector<ListColumn>& columns, const 
     list->header()->setStretchLastSection(false);
     setBackground(list->viewport(), background);
     setBackground(list, background);
+    offerCsvExport(list);
 }
 
 void widenColumnsToContents(QTreeView* list)

@@ -88,7 +88,9 @@ public:
     void previewPrint(QPushButton* printButton);
     // Ctrl+Shift+F2: what the button prints, straight into its PDF file.
     void printToPdf(QPushButton* printButton);
-    // Where the PDF folder is remembered: the user's settings of the program unless another
+    // Asks where the exported files go and says what became of them.
+    Dialogs& dialogs() const { return dialogs_; }
+    // Where the PDF and CSV folders are remembered: the user's settings of the program unless another
     // store is given here (tests).
     QSettings& settings();
     void setSettings(std::unique_ptr<QSettings> settings);

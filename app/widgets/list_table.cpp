@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "widgets/list_export.h"
+
 class ListTableModel final : public QAbstractTableModel {
 public:
     ListTableModel(QStringList titles, QObject* parent) : QAbstractTableModel(parent), titles_(std::move(titles)) {}
@@ -121,6 +123,7 @@ ListTable::ListTable(const std::vector<ListColumn>& columns, const QColor& backg
     header()->setStretchLastSection(false);
     setBackground(viewport(), background);
     setBackground(this, background);
+    offerCsvExport(this);
 
     const auto picked = [this](const QModelIndex& index) {
         if (!showing_ && index.isValid()) emit rowPicked(index.row());
@@ -134,9 +137,16 @@ void ListTable::setFetchMore(std::function<bool()> canFetch, std::function<void(
     // Driven by the scroll bar rather than the model's fetchMore, which the view also calls
     // whenever it lays the rows out, and would fetch page after page.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this, canFetch = std::move(canFetch), fetch = std::move(fetch)](int value) {
+            [this, canFetch, fetch](int value) {
                 if (value == verticalScrollBar()->maximum() && !showing_ && canFetch()) fetch();
             });
+    setCsvFetchAll(this, [this, canFetch, fetch] {
+        // A fetch that brings nothing (its query failed) ends it too.
+        for (int shown = -1; rows().size() > shown && canFetch();) {
+            shown = rows().size();
+            fetch();
+        }
+    });
 }
 
 void ListTable::showRows(const ListView& rows, bool zebra)
