@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "print/journal_printouts.h"
+#include "widgets/list_export.h"
 #include "widgets/list_table.h"
 
 namespace {
@@ -130,6 +132,7 @@ DocumentJournalTab::DocumentJournalTab(DocumentJournal kind, QWidget* parent)
     filters->addSpacing(12);
     addField(filters, QStringLiteral("Famille :"), family, 1);
     layOut(filters, nullptr);
+    setCsvTitle(list, [this] { return documentJournalTitle(journal, form); });
 }
 
 void DocumentJournalTab::pullForm()
@@ -168,6 +171,7 @@ TreasuryJournalTab::TreasuryJournalTab(TreasuryBook kind, QWidget* parent)
     position->addWidget(changeOpeningButton, 2, 0);
     position->setColumnStretch(column, 1);
     layOut(nullptr, frame(position, this));
+    setCsvTitle(list, [this] { return treasuryJournalTitle(book, form); });
 }
 
 void TreasuryJournalTab::pullForm()
@@ -192,6 +196,7 @@ CashPaymentJournalTab::CashPaymentJournalTab(QWidget* parent)
                  QColor(252, 231, 148), TREASURY_JOURNAL_PROGRESS_MAXIMUM, parent)
 {
     layOut(nullptr, nullptr);
+    setCsvTitle(list, [this] { return cashPaymentJournalTitle(form); });
 }
 
 void CashPaymentJournalTab::pullForm() { pullPeriod(form.from, form.to); }

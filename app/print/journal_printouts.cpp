@@ -70,13 +70,29 @@ QString withPeriod(const QString& journal, const Period& listed)
 
 } // namespace
 
+QString documentJournalTitle(DocumentJournal journal, const DocumentJournalForm& form)
+{
+    return withPeriod(journal == DocumentJournal::Receptions   ? QStringLiteral("Journal des réceptions")
+                      : journal == DocumentJournal::Deliveries ? QStringLiteral("Journal des livraisons")
+                                                               : QStringLiteral("Journal des factures"),
+                      form.listed);
+}
+
+QString treasuryJournalTitle(TreasuryBook book, const TreasuryJournalForm& form)
+{
+    return withPeriod(book == TreasuryBook::Cash ? QStringLiteral("Journal de caisse") : QStringLiteral("Journal de banque"),
+                      form.listed);
+}
+
+QString cashPaymentJournalTitle(const CashPaymentJournalForm& form)
+{
+    return withPeriod(QStringLiteral("Journal des versements espèce"), form.listed);
+}
+
 void printDocumentJournal(Env& env, PrinterChoice& printers, DocumentJournal journal, const DocumentJournalForm& form)
 {
     PrintJob job;
-    job.title = withPeriod(journal == DocumentJournal::Receptions   ? QStringLiteral("Journal des réceptions")
-                           : journal == DocumentJournal::Deliveries ? QStringLiteral("Journal des livraisons")
-                                                                    : QStringLiteral("Journal des factures"),
-                           form.listed);
+    job.title = documentJournalTitle(journal, form);
     job.isEmpty = form.list.isEmpty();
     job.drawPages = [&](Printout& p) { printReport(p, documentJournalLayout(journal, form.listed.from, form.listed.to), form.list.rows); };
     runPrintJob(env, printers, job);
@@ -86,7 +102,7 @@ void printTreasuryJournal(Env& env, PrinterChoice& printers, TreasuryBook book, 
 {
     const bool cash = book == TreasuryBook::Cash;
     PrintJob job;
-    job.title = withPeriod(cash ? QStringLiteral("Journal de caisse") : QStringLiteral("Journal de banque"), form.listed);
+    job.title = treasuryJournalTitle(book, form);
     job.isEmpty = form.list.isEmpty();
     job.drawPages = [&](Printout& p) {
         ReportLayout layout =
@@ -103,7 +119,7 @@ void printTreasuryJournal(Env& env, PrinterChoice& printers, TreasuryBook book, 
 void printCashPaymentJournal(Env& env, PrinterChoice& printers, const CashPaymentJournalForm& form)
 {
     PrintJob job;
-    job.title = withPeriod(QStringLiteral("Journal des versements espèce"), form.listed);
+    job.title = cashPaymentJournalTitle(form);
     job.isEmpty = form.list.isEmpty();
     job.drawPages = [&](Printout& p) {
         ReportLayout layout = treasuryJournalLayout(QStringLiteral("JOURNAL DES VERSEMENTS ESPECE"), form.listed.from, form.listed.to,

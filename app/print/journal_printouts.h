@@ -3,6 +3,8 @@
 // and cash payments. Each prints its tab's list as shown, under the period it was listed for
 // (not dates changed since without listing again).
 
+#include <QString>
+
 class PrinterChoice;
 struct Env;
 struct CashPaymentJournalForm;
@@ -20,3 +22,9 @@ void printTreasuryJournal(Env& env, PrinterChoice& printers, TreasuryBook book, 
 
 // "JOURNAL DES VERSEMENTS ESPECE", laid out as the cash journal.
 void printCashPaymentJournal(Env& env, PrinterChoice& printers, const CashPaymentJournalForm& form);
+
+// The name of a journal with the period it was listed for ("Journal des livraisons 01/11/2026
+// au 30/11/2026"): its print's title, and what its files are named after.
+QString documentJournalTitle(DocumentJournal journal, const DocumentJournalForm& form);
+QString treasuryJournalTitle(TreasuryBook book, const TreasuryJournalForm& form);
+QString cashPaymentJournalTitle(const CashPaymentJournalForm& form);

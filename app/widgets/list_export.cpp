@@ -8,15 +8,23 @@
 
 namespace {
 
-// What a list keeps for its export, beside it as a child.
+const QString CSV_EXPORT_NAME = QStringLiteral("csvExport");
+
+// What a list keeps for its export, beside it as a child (found by its name: it has no meta-object
+// of its own).
 class CsvExport final : public QObject {
 public:
-    using QObject::QObject;
+    explicit CsvExport(QObject* list) : QObject(list) { setObjectName(CSV_EXPORT_NAME); }
     std::function<void()> fetchAll;
     std::function<QString()> title;
 };
 
-CsvExport* exportOf(const QTreeView* list) { return list->findChild<CsvExport*>(QString(), Qt::FindDirectChildrenOnly); }
+CsvExport* exportOf(const QTreeView* list)
+{
+    auto* csv = static_cast<CsvExport*>(list->findChild<QObject*>(CSV_EXPORT_NAME, Qt::FindDirectChildrenOnly));
+    Q_ASSERT(csv); // offerCsvExport comes first
+    return csv;
+}
 
 Qt::Alignment alignmentOf(const QVariant& value)
 {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 #include "master/product_tab.h"
 #include "master/tables_window.h"
 #include "widgets/form_widgets.h"
+#include "widgets/list_export.h"
 #include "widgets/list_table.h"
 #include "widgets/name_box.h"
 
@@ -308,6 +310,39 @@ TEST_F(TablesWindowTest, TheProductListOfThreeThousandProductsShowsTheRightRowsA
     QCoreApplication::processEvents();
     EXPECT_EQ(rowCount(products), 3 * TABLE_LIST_PAGE - 2);
     expectTheTablesFirstRows();
+}
+
+TEST_F(TablesWindowTest, CtrlEExportsTheWholeProductTableNotOnlyTheRowsFetched)
+{
+    exec(DB_PROD, QStringLiteral("delete from fprod"));
+    {
+        Transaction bulk(store, DB_PROD);
+        PreparedStatement insert =
+            store.prepare(DB_PROD, QStringLiteral("insert into fprod (Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg) values (?,'F','',?,'U',0,?,0,0)"));
+        for (int code = 1; code <= 2 * TABLE_LIST_PAGE + 50; ++code)
+            insert.run({code, QStringLiteral("ÉCROU %1").arg(code, 4, 10, QLatin1Char('0')), code * 123456});
+        ASSERT_TRUE(bulk.commit());
+    }
+    window.setSettings(std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
+    dialogs.folders = {dir.path()};
+    open(PRODUCTS_TAB);
+    ProductTab* products = window.productTab();
+    ASSERT_EQ(rowCount(products), TABLE_LIST_PAGE);
+
+    list(products)->setFocus();
+    press(Qt::Key_E, Qt::ControlModifier);
+    const QString file = dir.filePath(QStringLiteral("Table des produits.csv"));
+    ASSERT_EQ(dialogs.takeShown().back().text, QString::fromUtf8("Liste enregistrée dans « %1 ».").arg(file));
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 2 + 2 * TABLE_LIST_PAGE + 50); // the titles, every product, the empty end
+    EXPECT_EQ(lines.front(), QByteArray("\xEF\xBB\xBF" "Code;Famille;D\xC3\xA9signation du produit;U. M.;Qt\xC3\xA9 initiale;"
+                                        "Prix d'achat;P.Vente D.;P.Vente G.\r"));
+    EXPECT_EQ(lines[1], QByteArray("1;F;\xC3\x89" "CROU 0001;U;0,00;1234,56;0,00;0,00\r"));
+    EXPECT_EQ(lines[2 * TABLE_LIST_PAGE + 50], QByteArray("450;F;\xC3\x89" "CROU 0450;U;0,00;555552,00;0,00;0,00\r"));
+    // The list shows them all now, as it would have after scrolling to its end.
+    EXPECT_EQ(rowCount(products), 2 * TABLE_LIST_PAGE + 50);
 }
 
 } // namespace

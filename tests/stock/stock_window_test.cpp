@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -21,6 +24,7 @@
 #include "stock/stock_window.h"
 #include "stock_window_fixture.h"
 #include "widgets/functional_window.h"
+#include "widgets/list_export.h"
 
 using namespace Qt::StringLiterals;
 
@@ -359,6 +363,49 @@ TEST_F(StockWindowTest, TheFermerTabAndTheCloseButtonsCloseTheWindow)
     open(StockWindow::TAB_RECEPTION);
     QTest::mouseClick(reception->closeButton, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
+}
+
+// The context menu of a document's lines writes them as the list shows them.
+TEST_F(StockWindowTest, TheContextMenuOfTheDeliveryLinesExportsThem)
+{
+    addProduct(2, u"QUINCAILLERIE"_s, u"VIS \"6MM\"; INOX"_s, u"U"_s, 500000, 100000, 123450, 120000);
+    window.setSettings(std::make_unique<QSettings>(dir.filePath(u"settings.ini"_s), QSettings::IniFormat));
+    dialogs.folders = {dir.path()};
+    open(StockWindow::TAB_DELIVERY);
+    DeliveryTab* delivery = window.deliveryTab();
+    press(Qt::Key_F6);
+    for (const auto& [product, quantity] : {std::pair{u"CIMENT 50KG"_s, u"2"_s}, std::pair{u"VIS \"6MM\"; INOX"_s, u"1200"_s}}) {
+        delivery->partner->setEditText(u"BATIR PLUS"_s);
+        delivery->product->setEditText(product);
+        delivery->quantity->setText(quantity);
+        QTest::mouseClick(delivery->validateButton, Qt::LeftButton);
+    }
+    ASSERT_EQ(delivery->lines->topLevelItemCount(), 2);
+    dialogs.takeShown();
+
+    // The menu is run as the user right-clicks the list; its entry is picked once it shows.
+    QString picked;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions()) {
+            picked = action->text();
+            if (action->text() == CSV_EXPORT_TEXT) menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QRect firstLine = delivery->lines->visualItemRect(delivery->lines->topLevelItem(0));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, firstLine.center(), delivery->lines->viewport()->mapToGlobal(firstLine.center()));
+    QApplication::sendEvent(delivery->lines->viewport(), &rightClick);
+    EXPECT_EQ(picked, CSV_EXPORT_TEXT);
+
+    const QString file = dir.filePath(u"BON DE LIVRAISON %1.csv"_s.arg(delivery->number->text().trimmed()));
+    EXPECT_EQ(dialogs.takeShown().back().text, u"Liste enregistrée dans « %1 »."_s.arg(file));
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll(), "\xEF\xBB\xBF" + (u"Code;Désignation du produit;U.M.;Quantité;Prix unitaire;Montant\r\n"
+                                                 "1;CIMENT 50KG;SAC;2,00;980,00;1960,00\r\n"
+                                                 "2;\"VIS \"\"6MM\"\"; INOX\";U;1200,00;1234,50;1481400,00\r\n"_s).toUtf8());
 }
 
 } // namespace
