@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QSettings>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -197,6 +199,25 @@ TEST_F(JournalsWindowTest, ButtonsDoWhatTheirKeysDoAndFermerCloses)
 
     window.tabs()->setCurrentIndex(JournalsWindow::TAB_COUNT);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(JournalsWindowTest, CtrlEOnAJournalWritesItsRowsIntoAFileNamedAfterItsPeriod)
+{
+    window.setSettings(std::make_unique<QSettings>(dir.filePath(u"settings.ini"_s), QSettings::IniFormat));
+    dialogs.folders = {dir.path()};
+    open(JournalsWindow::TAB_DELIVERIES);
+    press(Qt::Key_F8);
+    // A period changed without showing again: the file keeps the period of its rows.
+    tab(JournalsWindow::TAB_DELIVERIES)->from->setDate(QDate(2026, 3, 10));
+    tab(JournalsWindow::TAB_DELIVERIES)->list->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+
+    QFile csv(dir.filePath(u"Journal des livraisons 01-03-2026 au 14-03-2026.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 4); // the titles, the delivery line and the total, the empty end
+    EXPECT_EQ(lines[0], QByteArray("\xEF\xBB\xBF" "Date;N\xC2\xB0 BL;DESIGNATION DU PRODUIT;Qt\xC3\xA9;P. U.;MONTANT;C L I E N T\r"));
+    EXPECT_TRUE(lines[1].startsWith("03/03/2026;1;CIMENT 50KG;2,00;950,00;1900,00;")) << lines[1].constData();
 }
 
 } // namespace
