@@ -16,3 +16,9 @@ std::optional<Period> checkPeriod(Dialogs& dialogs, const QString& from, const Q
     if (period.end < period.start) return refuse(QStringLiteral("Dates incorrectes !"));
     return period;
 }
+
+QString withPeriod(const QString& name, const QString& from, const QString& to)
+{
+    if (from.isEmpty() || to.isEmpty()) return name;
+    return QStringLiteral("%1 %2 au %3").arg(name, from, to);
+}

@@ -20,4 +20,8 @@ enum class PeriodMessages { Plain, TrailingBlank };
 // Checks the two dates in order and shows the first failure in an "Erreur" box: "Date début
 // incorrecte !", "Date fin incorrecte !", then "Dates incorrectes !" when the end comes before the
 // start. A text that passes the date check but is no calendar day (31/02/2024) is refused as well.
+// A name followed by the period it covers ("Journal des livraisons 01/11/2026 au 30/11/2026"),
+// so that the files of one month are told from another's; the name alone without a period.
+QString withPeriod(const QString& name, const QString& from, const QString& to);
+
 std::optional<Period> checkPeriod(Dialogs& dialogs, const QString& from, const QString& to, PeriodMessages wording);

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "common/list_view.h"
+#include "widgets/list_export.h"
 #include "widgets/list_table.h"
 
 class QGroupBox;
@@ -125,6 +126,12 @@ protected:
             runStep([&] { operations_.selectRow(form_, index.row()); });
         });
         list->setFetchMore([this] { return !form_.listComplete; }, [this] { run(operations_.fetchMore); });
+        // An export holds the whole table: the pages left are fetched in one step, shown once.
+        setCsvFetchAll(list, [this] {
+            runStep([&] {
+                while (!form_.listComplete) operations_.fetchMore(env_, form_);
+            });
+        });
         pushAll();
     }
 

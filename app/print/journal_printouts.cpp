@@ -60,14 +60,6 @@ ReportLayout treasuryJournalLayout(const QString& title, const QString& from, co
     return layout;
 }
 
-// A journal's job title with the period it lists ("Journal des livraisons 01/11/2026 au
-// 30/11/2026"), so that its PDF file tells one month from another.
-QString withPeriod(const QString& journal, const Period& listed)
-{
-    if (listed.from.isEmpty() || listed.to.isEmpty()) return journal;
-    return QStringLiteral("%1 %2 au %3").arg(journal, listed.from, listed.to);
-}
-
 } // namespace
 
 QString documentJournalTitle(DocumentJournal journal, const DocumentJournalForm& form)
@@ -75,18 +67,18 @@ QString documentJournalTitle(DocumentJournal journal, const DocumentJournalForm&
     return withPeriod(journal == DocumentJournal::Receptions   ? QStringLiteral("Journal des réceptions")
                       : journal == DocumentJournal::Deliveries ? QStringLiteral("Journal des livraisons")
                                                                : QStringLiteral("Journal des factures"),
-                      form.listed);
+                      form.listed.from, form.listed.to);
 }
 
 QString treasuryJournalTitle(TreasuryBook book, const TreasuryJournalForm& form)
 {
     return withPeriod(book == TreasuryBook::Cash ? QStringLiteral("Journal de caisse") : QStringLiteral("Journal de banque"),
-                      form.listed);
+                      form.listed.from, form.listed.to);
 }
 
 QString cashPaymentJournalTitle(const CashPaymentJournalForm& form)
 {
-    return withPeriod(QStringLiteral("Journal des versements espèce"), form.listed);
+    return withPeriod(QStringLiteral("Journal des versements espèce"), form.listed.from, form.listed.to);
 }
 
 void printDocumentJournal(Env& env, PrinterChoice& printers, DocumentJournal journal, const DocumentJournalForm& form)

@@ -16,13 +16,17 @@ void printStatement(Env& env, PrinterChoice& printers, const StatementForm& form
                     const ReportLayout& layout)
 {
     PrintJob job;
-    job.title = jobTitle + form.listedName;
+    job.title = jobTitle;
     job.isEmpty = form.list.isEmpty();
     job.drawPages = [&](Printout& p) { printReport(p, layout, form.list.rows); };
     runPrintJob(env, printers, job);
 }
 
 } // namespace
+
+QString detailedStatementTitle(const StatementForm& form) { return QStringLiteral("Fiche détaillée ") + form.listedName; }
+
+QString cumulativeStatementTitle(const StatementForm& form) { return QStringLiteral("Fiche cumulée ") + form.listedName; }
 
 void printDetailedStatement(Env& env, PrinterChoice& printers, const StatementForm& form)
 {
@@ -47,7 +51,7 @@ void printDetailedStatement(Env& env, PrinterChoice& printers, const StatementFo
                     {DS_UNIT_PRICE, 5, 0.2f, true}, {DS_DEBIT, 6, 0.2f, true}, {DS_CREDIT, 7, 0.2f, true},
                     {DS_BALANCE, 8, 0.2f, true}};
     layout.lastRowIsTotal = true;
-    printStatement(env, printers, form, QStringLiteral("Fiche détaillée "), layout);
+    printStatement(env, printers, form, detailedStatementTitle(form), layout);
 }
 
 void printCumulativeStatement(Env& env, PrinterChoice& printers, const StatementForm& form)
@@ -67,7 +71,7 @@ void printCumulativeStatement(Env& env, PrinterChoice& printers, const Statement
     layout.cells = {{CS_DATE, 1, 0.2f}, {CS_LABEL, 2, 0.2f}, {CS_DEBIT, 4, 0.4f, true}, {CS_CREDIT, 5, 0.4f, true},
                     {CS_BALANCE, 6, 0.4f, true}};
     layout.lastRowIsTotal = true;
-    printStatement(env, printers, form, QStringLiteral("Fiche cumulée "), layout);
+    printStatement(env, printers, form, cumulativeStatementTitle(form), layout);
 }
 
 void printGlobalBalances(Env& env, PrinterChoice& printers, const GlobalBalancesForm& form)

@@ -2,6 +2,8 @@
 // The printed account statements of a client-supplier and the printed global balance report:
 // the list of their tab as shown.
 
+#include <QString>
+
 class PrinterChoice;
 struct Env;
 struct GlobalBalancesForm;
@@ -11,6 +13,9 @@ struct StatementForm;
 // the period the statement was built for.
 void printDetailedStatement(Env& env, PrinterChoice& printers, const StatementForm& form);
 void printCumulativeStatement(Env& env, PrinterChoice& printers, const StatementForm& form);
+// Their titles, with the name they were built for: what their files are named after.
+QString detailedStatementTitle(const StatementForm& form);
+QString cumulativeStatementTitle(const StatementForm& form);
 
 // "FICHE GLOBALE DES CREDITS", dated the day it is printed ("ARRETE AU : ").
 void printGlobalBalances(Env& env, PrinterChoice& printers, const GlobalBalancesForm& form);

@@ -31,10 +31,15 @@ ReportLayout marginLayout(const QString& from, const QString& to)
 
 } // namespace
 
+QString profitMarginTitle(const ProfitMarginForm& form)
+{
+    return QStringLiteral("Marge bénéficiaire du %1 au %2").arg(form.listedFrom, form.listedTo);
+}
+
 void printProfitMargin(Env& env, PrinterChoice& printers, const ProfitMarginForm& form)
 {
     PrintJob job;
-    job.title = QStringLiteral("Marge bénéficiaire du %1 au %2").arg(form.listedFrom, form.listedTo);
+    job.title = profitMarginTitle(form);
     job.isEmpty = form.list.isEmpty();
     job.drawPages = [&form](Printout& printout) {
         printReport(printout, marginLayout(form.listedFrom, form.listedTo), form.list.rows);

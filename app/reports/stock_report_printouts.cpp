@@ -113,10 +113,12 @@ void printStockJournalSalePrice(Env& env, PrinterChoice& printers, const StockJo
     printStockJournal(env, printers, form, QStringLiteral("Journal de stock (prix de vente)"), salePriceJournalLayout(form), 4, 6);
 }
 
+QString stockCardTitle(const StockCardForm& form) { return QStringLiteral("Fiche de stock ") + form.listedProduct; }
+
 void printStockCard(Env& env, PrinterChoice& printers, const StockCardForm& form)
 {
     PrintJob job;
-    job.title = QStringLiteral("Fiche de stock ") + form.listedProduct;
+    job.title = stockCardTitle(form);
     job.isEmpty = form.list.isEmpty();
     job.drawPages = [&form](Printout& printout) {
         std::vector<QStringList> rows;

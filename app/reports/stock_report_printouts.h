@@ -2,6 +2,8 @@
 // The printed stock journals and stock card: the rows of their list as shown, under the family,
 // date or period the list was made for, on as many pages as they need.
 
+#include <QString>
+
 class PrinterChoice;
 struct Env;
 struct StockCardForm;
@@ -14,3 +16,5 @@ void printStockJournalPmp(Env& env, PrinterChoice& printers, const StockJournalF
 void printStockJournalSalePrice(Env& env, PrinterChoice& printers, const StockJournalForm& form);
 // F2 on the stock card: "FICHE DE STOCK" with the product and the period.
 void printStockCard(Env& env, PrinterChoice& printers, const StockCardForm& form);
+// Its title, with the product it was made for: what its files are named after.
+QString stockCardTitle(const StockCardForm& form);

@@ -16,7 +16,6 @@
 
 #include "stock/stock_tab_parts.h"
 #include "widgets/form_widgets.h"
-#include "widgets/list_export.h"
 
 namespace {
 
@@ -123,8 +122,7 @@ NoteTab::NoteTab(const NoteTabCaptions& captions, const QString& openingTime, QW
               {{QStringLiteral("Code"), 40}, {QStringLiteral(" Désignation du produit"), 300}, {QStringLiteral(" U.M."), 90},
                {QStringLiteral(" Quantité"), 80}, {QStringLiteral(" Prix unitaire"), 100}, {QStringLiteral(" Montant"), 100}},
               captions.listColour);
-    // The lines' file is named after their document: "BON DE LIVRAISON 12.csv".
-    setCsvTitle(lines, [this, document = captions.title] { return document + u' ' + number->text().trimmed(); });
+    nameExportAfterDocument(lines, title, number);
     purchasePrice = displayLabel(PRICE_SAND, this);
     salePrice = new QLineEdit(this);
     salePrice->setAlignment(Qt::AlignCenter);

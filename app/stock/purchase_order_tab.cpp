@@ -48,6 +48,7 @@ PurchaseOrderTab::PurchaseOrderTab(QWidget* parent) : FormTab(parent)
               {{QStringLiteral("Code"), 40}, {QStringLiteral(" Désignation du produit"), 300}, {QStringLiteral(" U.M."), 90},
                {QStringLiteral(" Quantité"), 80}, {QStringLiteral(" Prix unitaire"), 100}, {QStringLiteral(" Montant"), 100}},
               QColor(223, 222, 182));
+    nameExportAfterDocument(lines, title, number);
     total = displayLabel(QColor(148, 228, 220), this);
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     total->setMinimumWidth(160);

@@ -41,6 +41,7 @@ RegularisationTab::RegularisationTab(QWidget* parent) : FormTab(parent)
               {{QStringLiteral("Code"), 60}, {QStringLiteral("Désignation"), 350}, {QStringLiteral("Qté entrée"), 90},
                {QStringLiteral("Qté sortie"), 90}, {QStringLiteral("Observations"), 300}},
               QColor(216, 203, 235));
+    nameExportAfterDocument(lines, title, number);
 
     auto* numberRow = new QHBoxLayout;
     addNumberNavigator(numberRow, QStringLiteral("N° BRS:"), previousButton, number, nextButton);

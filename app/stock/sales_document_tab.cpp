@@ -146,6 +146,7 @@ void SalesDocumentTab::build(QWidget* client, QWidget* product, QLineEdit* amoun
               {{QStringLiteral("Code"), 80}, {QStringLiteral(" Désignation"), 280}, {QStringLiteral("U.M. "), 70},
                {QStringLiteral("Qté  "), 90}, {QStringLiteral("P. U.  "), 90}, {QStringLiteral("Montant "), 90}},
               listColour_);
+    nameExportAfterDocument(lines, title, number);
     lines->setFont(screenFont(1));
 
     // Payment mode and VAT rate; totals.

@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "common/period.h"
+#include "reports/stock_report_printouts.h"
 #include "stock/stock_tab_parts.h"
 #include "widgets/form_widgets.h"
+#include "widgets/list_export.h"
 #include "widgets/list_table.h"
 
 StockCardTab::StockCardTab(QWidget* parent) : FormTab(parent)
@@ -25,6 +28,7 @@ StockCardTab::StockCardTab(QWidget* parent) : FormTab(parent)
                            {QStringLiteral(" Mouvement du stock"), 300}, {QStringLiteral(" Qté entrée"), 80},
                            {QStringLiteral(" Qté sortie"), 80}, {QStringLiteral(" Stock"), 80}},
                           QColor(213, 225, 250), this);
+    setCsvTitle(lines, [this] { return withPeriod(stockCardTitle(form), form.listedFrom, form.listedTo); });
 
     auto* fields = new QHBoxLayout;
     addField(fields, QStringLiteral("Nom du produit:"), product, 1);

@@ -15,6 +15,7 @@
 #include "stock/payment_options.h"
 #include "stock/stock.h"
 #include "widgets/form_widgets.h"
+#include "widgets/list_export.h"
 
 std::tuple<QToolButton*, QLineEdit*, QToolButton*> numberNavigator(QWidget* parent)
 {
@@ -133,6 +134,11 @@ int selectedLine(const QTreeWidget* list)
 {
     QTreeWidgetItem* current = list->currentItem();
     return current && current->isSelected() ? list->indexOfTopLevelItem(current) : -1;
+}
+
+void nameExportAfterDocument(QTreeWidget* lines, const QLabel* title, const QLineEdit* number)
+{
+    setCsvTitle(lines, [title, number] { return title->text() + u' ' + number->text().trimmed(); });
 }
 
 void FormTab::apply(const std::function<void()>& operation)

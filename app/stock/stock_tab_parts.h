@@ -63,6 +63,9 @@ void showText(QComboBox* box, const QString& text);
 void showLines(QTreeWidget* list, const ListView& lines, ListView& shown, bool zebra = true);
 // The row the user picked, -1 for none.
 int selectedLine(const QTreeWidget* list);
+// The file a document's lines are exported to is named after the document: its title and the
+// number it shows then ("BON DE LIVRAISON 12.csv").
+void nameExportAfterDocument(QTreeWidget* lines, const QLabel* title, const QLineEdit* number);
 
 // A document tab: it copies its fields into its form before an operation (pull) and shows the
 // form again after it (push).

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "reports/profit_margin_report.h"
 #include "widgets/form_widgets.h"
+#include "widgets/list_export.h"
 #include "widgets/list_table.h"
 
 MarginTab::MarginTab(QWidget* parent) : FormTab(parent)
@@ -35,6 +37,7 @@ MarginTab::MarginTab(QWidget* parent) : FormTab(parent)
                           {QStringLiteral(" Valeur vente"), 100},
                           {QStringLiteral(" MARGE"), 100}},
                          QColor(255, 255, 240), this);
+    setCsvTitle(list, [this] { return profitMarginTitle(form); });
 
     auto* options = new QHBoxLayout;
     addField(options, QStringLiteral("Famille de produits :"), family, 1);

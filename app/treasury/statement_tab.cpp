@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "print/statement_printouts.h"
 #include "stock/stock_tab_parts.h"
 #include "widgets/form_widgets.h"
+#include "widgets/list_export.h"
 #include "widgets/list_table.h"
 
 StatementTab::StatementTab(Kind statementKind, QWidget* parent) : FormTab(parent), kind(statementKind)
@@ -47,6 +49,10 @@ StatementTab::StatementTab(Kind statementKind, QWidget* parent) : FormTab(parent
                               {QStringLiteral(" C R E D I T"), 100},
                               {QStringLiteral(" S O L D E"), 100}},
                              QColor(240, 248, 255), this);
+    setCsvTitle(list, [this] {
+        return withPeriod(kind == Kind::Detailed ? detailedStatementTitle(form) : cumulativeStatementTitle(form), form.listed.from,
+                          form.listed.to);
+    });
 
     auto* period = new QHBoxLayout;
     addField(period, QStringLiteral("Période du: "), from);

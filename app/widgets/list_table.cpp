@@ -137,16 +137,9 @@ void ListTable::setFetchMore(std::function<bool()> canFetch, std::function<void(
     // Driven by the scroll bar rather than the model's fetchMore, which the view also calls
     // whenever it lays the rows out, and would fetch page after page.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this, canFetch, fetch](int value) {
+            [this, canFetch = std::move(canFetch), fetch = std::move(fetch)](int value) {
                 if (value == verticalScrollBar()->maximum() && !showing_ && canFetch()) fetch();
             });
-    setCsvFetchAll(this, [this, canFetch, fetch] {
-        // A fetch that brings nothing (its query failed) ends it too.
-        for (int shown = -1; rows().size() > shown && canFetch();) {
-            shown = rows().size();
-            fetch();
-        }
-    });
 }
 
 void ListTable::showRows(const ListView& rows, bool zebra)
