@@ -13,6 +13,7 @@
 #include "treasury/treasury_window.h"
 #include "utilities/utilities_window.h"
 #include "widgets/list_export.h"
+#include "widgets/list_table.h"
 
 namespace {
 
@@ -44,6 +45,25 @@ TEST_F(ListExportTest, EveryListOffersItsExportOnItsContextMenuAndCtrlE)
         for (const QAction* action : window->findChildren<QAction*>())
             if (action->text() != CSV_EXPORT_TEXT) EXPECT_NE(action->shortcut(), ctrlE) << name;
     }
+}
+
+// Rows the view hides (a filter) are left out; amounts are looked for in right-aligned columns only.
+TEST(ShownList, TakesTheRowsTheViewShowsAndItsRightAlignedColumnsAsAmounts)
+{
+    ListTable list({{QStringLiteral(" Désignation"), 100}, {QStringLiteral(" Montant"), 80}}, Qt::white);
+    ListView rows;
+    rows.append({QStringLiteral("1 250.00"), QStringLiteral("1 250.00")});
+    rows.append({QStringLiteral("CACHÉE"), QStringLiteral("5.00")});
+    rows.append({QStringLiteral("VIS"), QStringLiteral("-0.50")});
+    setColumnAlignment(rows, 1, ALIGN_RIGHT);
+    list.showRows(rows);
+    list.setRowHidden(1, {}, true);
+
+    const CsvList shown = shownList(&list);
+    EXPECT_EQ(shown.titles, QStringList({QStringLiteral(" Désignation"), QStringLiteral(" Montant")}));
+    EXPECT_EQ(shown.rows, (std::vector<QStringList>{{QStringLiteral("1 250.00"), QStringLiteral("1 250.00")},
+                                                    {QStringLiteral("VIS"), QStringLiteral("-0.50")}}));
+    EXPECT_EQ(shown.amountColumns, QList<bool>({false, true}));
 }
 
 } // namespace
