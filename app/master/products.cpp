@@ -35,15 +35,17 @@ void alignColumns(ListView& list)
     }
 }
 
-QString orderedSql(ProductSort order)
+ListQuery listQuery(ProductSort order)
 {
+    const char* table = "fprod";
+    const char* shown = "codeprod, fam, prod, um, SHOWN_AMOUNT(qi), SHOWN_AMOUNT(pa), SHOWN_AMOUNT(pvd), SHOWN_AMOUNT(pvg)";
     switch (order) {
-    case ProductSort::Code: return QStringLiteral("SELECT * FROM fprod order by codeprod");
-    case ProductSort::Family: return QStringLiteral("SELECT * FROM fprod order by fam COLLATE FRENCH, prod COLLATE FRENCH");
+    case ProductSort::Code: return {table, shown, QStringLiteral("codeprod")};
+    case ProductSort::Family: return {table, shown, QStringLiteral("fam COLLATE FRENCH, prod COLLATE FRENCH")};
     case ProductSort::None:
     case ProductSort::Designation: break;
     }
-    return QStringLiteral("SELECT * FROM fprod order by prod COLLATE FRENCH");
+    return {table, shown, QStringLiteral("prod COLLATE FRENCH")};
 }
 
 // The same order on list rows, for a saved product.
@@ -144,9 +146,11 @@ void sortProductList(Env& env, ProductForm& form)
     if (form.sort != ProductSort::None) fillList(env, form, form.sort);
 }
 
+void filterProductList(Env& env, ProductForm& form) { fillList(env, form, form.listOrder); }
+
 void fetchMoreProducts(Env& env, ProductForm& form)
 {
-    fetchListPage(env, DB_PROD, orderedSql(form.listOrder), listRow, form.list, form.listComplete);
+    fetchListPage(env, DB_PROD, listQuery(form.listOrder), form.filter, listRow, form.list, form.listComplete);
     alignColumns(form.list);
 }
 
@@ -195,7 +199,7 @@ void saveProduct(Env& env, ProductForm& form)
     const QStringList row = listRow({form.code, form.family, QString(), form.designation, form.unit,
                                      QString::number(quantity->cents()), QString::number(purchase->cents()),
                                      QString::number(retail->cents()), QString::number(wholesale->cents())});
-    showSavedRecord(form.list, row, form.listComplete, rowOrder(form.listOrder));
+    showSavedRecord(form.list, row, form.listComplete, rowOrder(form.listOrder), form.filter);
     offerInBox(form.families, form.family);
     form.lastUnit = form.unit;
     emptyFields(form);

@@ -40,19 +40,33 @@ bool deleteRecord(Env& env, const RecordDeletion& rules, const QString& code)
         {code});
 }
 
-bool fetchListPage(Env& env, DbNumber db, const QString& orderedSql, QStringList (*listRow)(const QStringList&),
-                   ListView& list, bool& complete)
+bool fetchListPage(Env& env, DbNumber db, const ListQuery& query, const QString& filter,
+                   QStringList (*listRow)(const QStringList&), ListView& list, bool& complete)
 {
-    const QueryResult page =
-        env.store.queryChecked(db, orderedSql + QStringLiteral(" LIMIT ? OFFSET ?"), {TABLE_LIST_PAGE, list.size()});
+    // The filter runs in the query, so that the pages are those of the rows that hold it, and
+    // the order's index still serves the ORDER BY.
+    const QString key = filterKey(filter);
+    QString sql = QStringLiteral("SELECT * FROM %1").arg(QLatin1String(query.table));
+    QVariantList args;
+    if (!key.isEmpty()) {
+        sql += QStringLiteral(" WHERE %1(?, %2)").arg(QLatin1String(FRENCH_CONTAINS), QLatin1String(query.shownColumns));
+        args.append(key);
+    }
+    sql += QStringLiteral(" order by ") + query.orderBy + QStringLiteral(" LIMIT ? OFFSET ?");
+    const QueryResult page = env.store.queryChecked(db, sql, args + QVariantList{TABLE_LIST_PAGE, list.size()});
     for (const QStringList& record : page.rows) list.append(listRow(record));
     complete = page.size() < TABLE_LIST_PAGE;
     return page.ok;
 }
 
-void showSavedRecord(ListView& list, const QStringList& row, bool listComplete, const ListOrder& before)
+void showSavedRecord(ListView& list, const QStringList& row, bool listComplete, const ListOrder& before,
+                     const QString& filter)
 {
     list.removeFirst(0, row.value(0));
+    if (!rowMatchesFilter(row, filter)) {
+        list.selected = -1;
+        return;
+    }
     const auto place = std::upper_bound(list.rows.begin(), list.rows.end(), row, before);
     if (place == list.rows.end() && !listComplete) {
         list.selected = -1;

@@ -9,6 +9,7 @@
 
 #include <utility>
 
+#include "common/amount.h"
 #include "common/dialogs.h"
 #include "store/data_folder.h"
 #include "store/french_order.h"
@@ -95,6 +96,24 @@ private:
     int rc_ = SQLITE_ERROR;
 };
 
+// SHOWN_AMOUNT(Pa): a stored amount as the lists show it ("1 234.50"), so that a filter in
+// SQL sees the same text as the one on screen.
+void shownAmount(sqlite3_context* context, int, sqlite3_value** values)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    const QByteArray shown = formatAmount(storedAmount(QString::fromUtf8(text ? text : ""))).toUtf8();
+    sqlite3_result_text(context, shown.constData(), static_cast<int>(shown.size()), SQLITE_TRANSIENT);
+}
+
+// The collation and the functions the lists' queries use.
+bool registerListFunctions(sqlite3* db)
+{
+    return registerFrenchCollation(db) && registerFrenchSearch(db)
+           && sqlite3_create_function_v2(db, "SHOWN_AMOUNT", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, shownAmount,
+                                         nullptr, nullptr, nullptr)
+                  == SQLITE_OK;
+}
+
 } // namespace
 
 const std::array<DatabaseFile, 19>& databaseFiles() { return FILES; }
@@ -171,7 +190,7 @@ std::optional<QString> Store::openOne(const DatabaseFile& file)
             return notADatabase ? NOT_A_DATABASE : CANNOT_BE_READ;
         }
         sqlite3_busy_timeout(db, 5000);
-        if (!registerFrenchCollation(db)) {
+        if (!registerListFunctions(db)) {
             sqlite3_close_v2(db);
             return CANNOT_BE_READ;
         }
