@@ -105,8 +105,8 @@ int compareFolded(Decoder a, Decoder b)
 }
 
 // The letters the filter compares: the folded letters, the typographic apostrophes as the
-// plain one, the no-break spaces as spaces, and a space between two digits left out (the
-// thousands of an amount).
+// plain one, the no-break spaces as spaces, a space between two digits left out (the
+// thousands of an amount) and a comma between two digits read as the decimal point.
 template <typename Decoder>
 class SearchLetters {
 public:
@@ -115,6 +115,7 @@ public:
     {
         char32_t c = std::exchange(ahead_, nextPlain());
         if (c == U' ' && isDigit(last_) && isDigit(ahead_)) c = std::exchange(ahead_, nextPlain());
+        else if (c == U',' && isDigit(last_) && isDigit(ahead_)) c = U'.';
         last_ = c;
         return c;
     }

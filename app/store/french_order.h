@@ -33,7 +33,8 @@ bool registerFrenchCollation(sqlite3* db);
 
 // The filter of the lists finds the typed text in a cell with the letters folded as the order
 // folds them (accents and case aside, Œ as OE), the typographic apostrophe as the plain one,
-// and a space between two digits left out, so that "1234" finds the amount "1 234.50".
+// a space between two digits left out and a decimal comma taken for the point, so that "1234"
+// and "1234,5" find the amount "1 234.50".
 //
 // The text as the filter sees it.
 QString frenchSearchKey(QStringView text);

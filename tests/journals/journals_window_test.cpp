@@ -183,4 +183,30 @@ TEST_F(JournalsWindowTest, ButtonsDoWhatTheirKeysDoAndFermerCloses)
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(JournalsWindowTest, CtrlFFiltersTheJournalShownAndEscapeClearsTheFilter)
+{
+    open(JournalsWindow::TAB_RECEPTIONS);
+    window.tabs()->setCurrentIndex(JournalsWindow::TAB_CASH);
+    press(Qt::Key_F8);
+    ListTable* cash = window.cashTab()->list;
+    ASSERT_EQ(cash->rows().size(), 3);
+    // Of the six journals' fields, the one of the tab shown.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), cash->filterField());
+    QTest::keyClicks(cash->filterField(), u"loyer"_s);
+    QTRY_COMPARE(cash->model()->rowCount(), 1);
+    EXPECT_EQ(cash->model()->index(0, TJ_LABEL).data().toString(), u"LOYER  N° de caisse : 1"_s);
+    // F2 prints the whole journal, not the rows shown.
+    press(Qt::Key_F2);
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_TRUE(printers.last().hasText(u"REGT ESPECE LIVRAISON N° 1"_s));
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(cash->filterField()->text().isEmpty());
+    EXPECT_EQ(cash->model()->rowCount(), 3);
+    // In an empty field Escape is the window's again, which keeps it open.
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+}
+
 } // namespace
