@@ -53,7 +53,7 @@ void alignColumns(ListView& list)
 
 ListQuery listQuery(ClientSupplierSort order)
 {
-    return {"fCF", "CodeCF, CF, Ad, Tel, Rc, Mf, Art, Nis, SHOWN_AMOUNT(Si), typecf",
+    return {"fCF", "CodeCF, CF, Ad, Tel, Rc, Mf, Art, Nis, typecf", "Si",
             order == ClientSupplierSort::Code ? QStringLiteral("codeCf") : QStringLiteral("Cf COLLATE FRENCH")};
 }
 

@@ -37,15 +37,16 @@ void alignColumns(ListView& list)
 
 ListQuery listQuery(ProductSort order)
 {
-    const char* table = "fprod";
-    const char* shown = "codeprod, fam, prod, um, SHOWN_AMOUNT(qi), SHOWN_AMOUNT(pa), SHOWN_AMOUNT(pvd), SHOWN_AMOUNT(pvg)";
+    const auto query = [](const QString& orderBy) {
+        return ListQuery{"fprod", "codeprod, fam, prod, um", "qi, pa, pvd, pvg", orderBy};
+    };
     switch (order) {
-    case ProductSort::Code: return {table, shown, QStringLiteral("codeprod")};
-    case ProductSort::Family: return {table, shown, QStringLiteral("fam COLLATE FRENCH, prod COLLATE FRENCH")};
+    case ProductSort::Code: return query(QStringLiteral("codeprod"));
+    case ProductSort::Family: return query(QStringLiteral("fam COLLATE FRENCH, prod COLLATE FRENCH"));
     case ProductSort::None:
     case ProductSort::Designation: break;
     }
-    return {table, shown, QStringLiteral("prod COLLATE FRENCH")};
+    return query(QStringLiteral("prod COLLATE FRENCH"));
 }
 
 // The same order on list rows, for a saved product.

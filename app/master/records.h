@@ -42,11 +42,13 @@ bool deleteRecord(Env& env, const RecordDeletion& rules, const QString& code);
 // 100 000 records.
 inline constexpr int TABLE_LIST_PAGE = 200;
 
-// What a table's list shows: every column of `table` in the order `orderBy`; `shownColumns`
-// are the list's cells in SQL ("codeprod, prod, SHOWN_AMOUNT(pa)"), searched by the filter.
+// What a table's list shows: every column of `table` in the order `orderBy`. The filter
+// searches the cells: the columns shown as they are stored (`textColumns`, "codeprod, prod")
+// and the amounts (`amountColumns`, "pa, pvd"), searched as the list shows them.
 struct ListQuery {
     const char* table;
-    const char* shownColumns;
+    const char* textColumns;
+    const char* amountColumns;
     QString orderBy;
 };
 

@@ -140,9 +140,15 @@ void appendSearchLetters(Decoder decoder, Text& out)
 {
     SearchLetters<Decoder> letters(decoder);
     for (char32_t c = letters.next(); c != 0; c = letters.next()) {
-        if constexpr (std::is_same_v<Text, QString>)
-            out.append(QString::fromUcs4(&c, 1));
-        else
+        if constexpr (std::is_same_v<Text, QString>) {
+            // One QChar at a time: a QString per letter would cost more than the fold.
+            if (QChar::requiresSurrogates(c)) {
+                out.append(QChar(QChar::highSurrogate(c)));
+                out.append(QChar(QChar::lowSurrogate(c)));
+            } else {
+                out.append(QChar(static_cast<char16_t>(c)));
+            }
+        } else
             out.push_back(c);
     }
 }

@@ -130,7 +130,9 @@ public:
     {
         if (filter == filter_) return;
         filter_ = filter;
-        invalidateRowsFilter();
+        // The rows shown are laid out anew at once: telling the view of every range that came
+        // or went costs more than the filter itself in a long list.
+        invalidate();
     }
 
     QVariant data(const QModelIndex& index, int role) const override

@@ -4,6 +4,7 @@
 #include <random>
 
 
+#include "common/values.h"
 #include "data_fixture.h"
 #include "store/data_folder.h"
 #include "store/french_order.h"
@@ -151,6 +152,12 @@ TEST_F(NamesTest, TheFilterFindsTheTypedTextAlikeInTheProgramAndInTheEngine)
     }
     // A match never spans two cells; an amount is searched as the list shows it.
     EXPECT_FALSE(rowMatchesFilter(QStringList{QStringLiteral("AB"), QStringLiteral("CD")}, u"BC"));
-    EXPECT_EQ(rows(DB_PROD, QStringLiteral("select FRENCH_CONTAINS('BC', 'AB', 'CD'), FRENCH_CONTAINS('1234.5', SHOWN_AMOUNT(123450))")),
-              (Rows{{QStringLiteral("0"), QStringLiteral("1")}}));
+    EXPECT_EQ(rows(DB_PROD, QStringLiteral("select FRENCH_CONTAINS('BC', 'AB', 'CD')")), (Rows{{QStringLiteral("0")}}));
+    for (const qint64 cents : {0LL, 5LL, 99LL, -123450LL, 100000000LL})
+        for (const char* typed : {"0.0", "0,05", "1234", "-1 234,5", "1 000 000", ".99", "99"}) {
+            const bool shown = rowMatchesFilter(QStringList{formatAmount(cents)}, QString::fromUtf8(typed));
+            const Rows engine = rows(DB_PROD, QStringLiteral("select AMOUNT_CONTAINS(?, ?)"), {filterKey(QString::fromUtf8(typed)), cents});
+            EXPECT_EQ(engine.at(0).at(0), shown ? QStringLiteral("1") : QStringLiteral("0")) << typed << " in " << cents;
+        }
+    EXPECT_TRUE(rowMatchesFilter(QStringList{formatAmount(-123450)}, u"-1 234,5"));
 }
