@@ -135,10 +135,11 @@ private:
     char32_t last_ = 0;
 };
 
-template <typename Decoder, typename Text>
-void appendSearchLetters(Decoder decoder, Text& out)
+// Appends the letters a walker gives (FoldedLetters or SearchLetters) to a QString or a
+// std::u32string.
+template <typename Letters, typename Text>
+void appendLetters(Letters letters, Text& out)
 {
-    SearchLetters<Decoder> letters(decoder);
     for (char32_t c = letters.next(); c != 0; c = letters.next()) {
         if constexpr (std::is_same_v<Text, QString>) {
             // One QChar at a time: a QString per letter would cost more than the fold.
@@ -148,9 +149,16 @@ void appendSearchLetters(Decoder decoder, Text& out)
             } else {
                 out.append(QChar(static_cast<char16_t>(c)));
             }
-        } else
+        } else {
             out.push_back(c);
+        }
     }
+}
+
+template <typename Decoder, typename Text>
+void appendSearchLetters(Decoder decoder, Text& out)
+{
+    appendLetters(SearchLetters<Decoder>(decoder), out);
 }
 
 // FRENCH_CONTAINS(typed, value, ...): the typed text's letters are kept with the statement
@@ -202,8 +210,7 @@ QString frenchKey(QStringView name)
 {
     QString key;
     key.reserve(name.size());
-    FoldedLetters<Utf16Decoder> letters(Utf16Decoder{name});
-    for (char32_t c = letters.next(); c != 0; c = letters.next()) key.append(QString::fromUcs4(&c, 1));
+    appendLetters(FoldedLetters<Utf16Decoder>(Utf16Decoder{name}), key);
     return key;
 }
 
