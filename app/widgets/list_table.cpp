@@ -162,7 +162,7 @@ QStringList titlesOf(const std::vector<ListColumn>& columns)
     return titles;
 }
 
-// Escape clears the filter (an empty field leaves Escape to the window, which closes); Return
+// Escape clears the filter (in an empty field Escape is the window's, as anywhere else); Return
 // filters at once and goes down to the list. Both are taken before the window's shortcuts.
 class FilterField final : public QLineEdit {
 public:
@@ -244,16 +244,21 @@ void ListTable::showRows(const ListView& rows, bool zebra)
     showing_ = true;
     model_->show(rows, zebra);
     widenColumnsToContents(this);
-    const QModelIndex index =
-        rows.selected >= 0 && rows.selected < rows.size() ? filter_->mapFromSource(model_->index(rows.selected, 0)) : QModelIndex();
-    if (index.isValid()) {
-        setCurrentIndex(index);
-        scrollTo(index);
+    select(rows.selected);
+    showing_ = false;
+}
+
+void ListTable::select(int row)
+{
+    const QModelIndex shown = row >= 0 && row < model_->rows().size() ? filter_->mapFromSource(model_->index(row, 0)) : QModelIndex();
+    if (shown.isValid()) {
+        setCurrentIndex(shown);
+        scrollTo(shown);
     } else {
+        // A row the filter hides is not picked: nothing may act on a row the user cannot see.
         clearSelection();
         selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     }
-    showing_ = false;
 }
 
 const ListView& ListTable::rows() const { return model_->rows(); }
@@ -286,6 +291,7 @@ QWidget* ListTable::withFilterField()
     filterField_ = new FilterField([this] { applyFilter(); }, [this] { setFocus(Qt::OtherFocusReason); }, framed_);
     filterField_->setPlaceholderText(QStringLiteral("Ctrl+F"));
     filterField_->setClearButtonEnabled(true);
+    filterField_->setAccessibleName(QStringLiteral("Filtrer:"));
     filterField_->setFixedWidth(260);
     filterField_->setToolTip(QStringLiteral("Garde les lignes qui contiennent ce texte (Échap efface le filtre)"));
     connect(filterField_, &QLineEdit::textChanged, filterDelay_, qOverload<>(&QTimer::start));
@@ -324,14 +330,6 @@ void ListTable::applyFilter()
     const int selected = selectedRow();
     showing_ = true;
     filter_->setFilter(filterKey(typed));
-    // A row hidden is no longer picked: nothing may act on a row the user cannot see.
-    const QModelIndex shown = selected >= 0 ? filter_->mapFromSource(model_->index(selected, 0)) : QModelIndex();
-    if (shown.isValid()) {
-        setCurrentIndex(shown);
-        scrollTo(shown);
-    } else {
-        clearSelection();
-        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
-    }
+    select(selected);
     showing_ = false;
 }

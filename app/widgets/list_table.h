@@ -58,6 +58,8 @@ signals:
 
 private:
     void applyFilter();
+    // Selects a row of rows() if the filter shows it, none otherwise.
+    void select(int row);
 
     ListTableModel* model_;
     ListFilterModel* filter_;
