@@ -31,6 +31,7 @@
 #include "stock/stock_window.h"
 #include "treasury/balances.h"
 #include "widgets/form_widgets.h"
+#include "widgets/list_table.h"
 #include "widgets/name_box.h"
 
 namespace {
@@ -249,6 +250,56 @@ int main(int argc, char** argv)
         print("new: first page of the list model", newOpen);
         print("old: save, then list and box rebuilt", oldSave);
         print("new: save, its row only", newSave);
+    }
+
+    std::printf("A key in a list's filter field (the text typed so far, a key at a time):\n");
+    {
+        // A letter most designations hold, words found inside a few, digits (the amounts are
+        // searched too) and a word found nowhere.
+        QStringList words{QStringLiteral("e")};
+        for (const QString& word : wordsToType(store)) words.append(word.mid(2).toLower());
+        const QString digits = QStringLiteral("450"), nowhere = QStringLiteral("zzqx");
+        words.append(digits);
+        words.append(nowhere);
+        std::vector<double> lettersFound, digitsFound, nothingFound;
+        ProductForm form;
+        loadProductTab(env, form);
+        for (const QString& word : words)
+            for (int length = 1; length <= word.size(); ++length)
+                (word == nowhere ? nothingFound : word == digits ? digitsFound : lettersFound).push_back(millisecondsOf([&] {
+                    form.filter = word.left(length);
+                    filterProductList(env, form);
+                }));
+        print("product table: letters, first page of matches", lettersFound);
+        print("product table: digits, amounts searched too", digitsFound);
+        print("product table: no match", nothingFound);
+
+        // A journal as long as the catalogue, its rows in memory, filtered in the view.
+        ListView rows;
+        for (const QStringList& r : store.queryChecked(DB_PROD, QStringLiteral("SELECT * FROM fprod")).rows)
+            rows.append({r.value(0), r.value(1), r.value(3), r.value(4), r.value(5), r.value(6), r.value(7), r.value(8)});
+        QWidget holder;
+        ListTable list({{QStringLiteral("Code"), 60}, {QStringLiteral("Famille"), 100}, {QStringLiteral("Désignation"), 200},
+                        {QStringLiteral("U"), 30}, {QStringLiteral("Qté"), 60}, {QStringLiteral("PA"), 60}, {QStringLiteral("PVD"), 60},
+                        {QStringLiteral("PVG"), 60}},
+                       Qt::white, &holder);
+        QWidget* framed = list.withFilterField();
+        framed->resize(900, 600);
+        framed->show();
+        const double shown = millisecondsOf([&] {
+            list.showRows(rows);
+            QCoreApplication::processEvents();
+        });
+        std::vector<double> keys;
+        for (const QString& word : words)
+            for (int length = 1; length <= word.size(); ++length)
+                keys.push_back(millisecondsOf([&] {
+                    list.filterField()->setText(word.left(length));
+                    QTest::keyClick(list.filterField(), Qt::Key_Return);
+                    QCoreApplication::processEvents();
+                }));
+        std::printf("  a list of %d rows in memory shown in %.1f ms (filter field included)\n", rows.size(), shown);
+        print("list in memory: rows filtered in the view", keys);
     }
 
     std::printf("The busiest product and client (the sums over their indexes):\n");

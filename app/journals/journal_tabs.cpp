@@ -104,7 +104,7 @@ void JournalTab::layOut(QLayout* filters, QWidget* below)
     auto* page = new QVBoxLayout(this);
     page->addLayout(titleRow(title, nullptr));
     page->addWidget(frame(head, this));
-    page->addWidget(list, 1);
+    page->addWidget(list->withFilterField(), 1);
     page->addLayout(buttons);
     if (below) page->addWidget(below);
 }

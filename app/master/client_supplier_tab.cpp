@@ -24,7 +24,8 @@ ClientSupplierTab::ClientSupplierTab(Env& env, QWidget* parent)
     : FormTab(env,
               {loadClientSupplierTab, saveClientSupplier, newClientSupplier, deleteClientSupplier,
                clientSupplierReturnPressed, sortClientSupplierList, clearClientSupplierFields,
-               findClientSupplierByName, selectClientSupplierRow, fetchMoreClientsSuppliers},
+               findClientSupplierByName, selectClientSupplierRow, fetchMoreClientsSuppliers,
+               filterClientSupplierList},
               parent),
       code_(codeLabel()),
       name_(upperCaseComboBox())

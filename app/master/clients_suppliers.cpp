@@ -51,10 +51,10 @@ void alignColumns(ListView& list)
         setColumnAlignment(list, column, column == CS_OPENING_BALANCE ? ALIGN_RIGHT : ALIGN_CENTRE);
 }
 
-QString orderedSql(ClientSupplierSort order)
+ListQuery listQuery(ClientSupplierSort order)
 {
-    return order == ClientSupplierSort::Code ? QStringLiteral("SELECT * FROM fCf order by codeCf")
-                                             : QStringLiteral("SELECT * FROM fCf order by Cf COLLATE FRENCH");
+    return {"fCF", "CodeCF, CF, Ad, Tel, Rc, Mf, Art, Nis, typecf", "Si",
+            order == ClientSupplierSort::Code ? QStringLiteral("codeCf") : QStringLiteral("Cf COLLATE FRENCH")};
 }
 
 // The same order on list rows, for a saved client-supplier.
@@ -107,11 +107,13 @@ void sortClientSupplierList(Env& env, ClientSupplierForm& form)
     if (form.sort != ClientSupplierSort::None) fillList(env, form, form.sort);
 }
 
+void filterClientSupplierList(Env& env, ClientSupplierForm& form) { fillList(env, form, form.listOrder); }
+
 void fetchMoreClientsSuppliers(Env& env, ClientSupplierForm& form)
 {
     // listRow takes its row by value: a plain function of the shape the page wants.
-    fetchListPage(env, DB_CF, orderedSql(form.listOrder), [](const QStringList& row) { return listRow(row); }, form.list,
-                  form.listComplete);
+    fetchListPage(env, DB_CF, listQuery(form.listOrder), form.filter, [](const QStringList& row) { return listRow(row); },
+                  form.list, form.listComplete);
     alignColumns(form.list);
 }
 
@@ -159,7 +161,7 @@ void saveClientSupplier(Env& env, ClientSupplierForm& form)
     const QStringList row = listRow({code, form.name, form.address, form.telephone, form.tradeRegister,
                                      form.taxIdentification, form.taxArticle, form.statisticalNumber,
                                      QString::number(balance.cents()), form.relation});
-    showSavedRecord(form.list, row, form.listComplete, rowOrder(form.listOrder));
+    showSavedRecord(form.list, row, form.listComplete, rowOrder(form.listOrder), form.filter);
     clearClientSupplierFields(form);
     form.focus = ClientSupplierField::Name;
 }

@@ -74,6 +74,7 @@ struct ClientSupplierForm {
 
     ListView list; // the first clients-suppliers in the list's order (see fetchMoreClientsSuppliers)
     bool listComplete = true;
+    QString filter; // the text typed in the list's filter field: the list holds only the rows that hold it
     ClientSupplierSort sort = ClientSupplierSort::Name;      // the ticked option
     ClientSupplierSort listOrder = ClientSupplierSort::Name; // the order the list shows
 
@@ -85,6 +86,8 @@ void loadClientSupplierTab(Env& env, ClientSupplierForm& form);
 // Reloads the list in the order of form.sort; with no option ticked the list stays as it is.
 void sortClientSupplierList(Env& env, ClientSupplierForm& form);
 // The list was scrolled to its last row: the next page, unless it has them all.
+// The filter was typed: the list's first page of the rows that hold it, in the list's order.
+void filterClientSupplierList(Env& env, ClientSupplierForm& form);
 void fetchMoreClientsSuppliers(Env& env, ClientSupplierForm& form);
 
 // F6: empty form with the next code.

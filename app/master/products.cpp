@@ -35,15 +35,18 @@ void alignColumns(ListView& list)
     }
 }
 
-QString orderedSql(ProductSort order)
+ListQuery listQuery(ProductSort order)
 {
+    const auto query = [](const QString& orderBy) {
+        return ListQuery{"fprod", "codeprod, fam, prod, um", "qi, pa, pvd, pvg", orderBy};
+    };
     switch (order) {
-    case ProductSort::Code: return QStringLiteral("SELECT * FROM fprod order by codeprod");
-    case ProductSort::Family: return QStringLiteral("SELECT * FROM fprod order by fam COLLATE FRENCH, prod COLLATE FRENCH");
+    case ProductSort::Code: return query(QStringLiteral("codeprod"));
+    case ProductSort::Family: return query(QStringLiteral("fam COLLATE FRENCH, prod COLLATE FRENCH"));
     case ProductSort::None:
     case ProductSort::Designation: break;
     }
-    return QStringLiteral("SELECT * FROM fprod order by prod COLLATE FRENCH");
+    return query(QStringLiteral("prod COLLATE FRENCH"));
 }
 
 // The same order on list rows, for a saved product.
@@ -144,9 +147,11 @@ void sortProductList(Env& env, ProductForm& form)
     if (form.sort != ProductSort::None) fillList(env, form, form.sort);
 }
 
+void filterProductList(Env& env, ProductForm& form) { fillList(env, form, form.listOrder); }
+
 void fetchMoreProducts(Env& env, ProductForm& form)
 {
-    fetchListPage(env, DB_PROD, orderedSql(form.listOrder), listRow, form.list, form.listComplete);
+    fetchListPage(env, DB_PROD, listQuery(form.listOrder), form.filter, listRow, form.list, form.listComplete);
     alignColumns(form.list);
 }
 
@@ -195,7 +200,7 @@ void saveProduct(Env& env, ProductForm& form)
     const QStringList row = listRow({form.code, form.family, QString(), form.designation, form.unit,
                                      QString::number(quantity->cents()), QString::number(purchase->cents()),
                                      QString::number(retail->cents()), QString::number(wholesale->cents())});
-    showSavedRecord(form.list, row, form.listComplete, rowOrder(form.listOrder));
+    showSavedRecord(form.list, row, form.listComplete, rowOrder(form.listOrder), form.filter);
     offerInBox(form.families, form.family);
     form.lastUnit = form.unit;
     emptyFields(form);

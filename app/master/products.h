@@ -66,6 +66,7 @@ struct ProductForm {
     QStringList families; // items of the family combo box (the designation box reads the table)
     ListView list;        // the first products in the list's order (see fetchMoreProducts)
     bool listComplete = true;
+    QString filter; // the text typed in the list's filter field: the list holds only the rows that hold it
     ProductSort sort = ProductSort::Designation;      // the ticked option
     ProductSort listOrder = ProductSort::Designation; // the order the list shows
 
@@ -79,6 +80,8 @@ void loadProductTab(Env& env, ProductForm& form);
 // Reloads the list in the order of form.sort; with no option ticked the list stays as it is.
 void sortProductList(Env& env, ProductForm& form);
 // The list was scrolled to its last row: the next page of products, unless it has them all.
+// The filter was typed: the list's first page of the rows that hold it, in the list's order.
+void filterProductList(Env& env, ProductForm& form);
 void fetchMoreProducts(Env& env, ProductForm& form);
 
 // F6: empty form with the next code, focus on the family.

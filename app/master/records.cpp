@@ -12,6 +12,12 @@ QString selectByKey(const char* table, const char* keyColumn)
     return QStringLiteral("SELECT * FROM %1 where %2=?").arg(QLatin1String(table), QLatin1String(keyColumn));
 }
 
+// True when `key` (a filterKey) could be found in an amount as the lists show it ("-1 234.50").
+bool couldBeInAmount(const QString& key)
+{
+    return std::all_of(key.begin(), key.end(), [](QChar c) { return c.isDigit() || c == u' ' || c == u'.' || c == u'-'; });
+}
+
 } // namespace
 
 void refuse(Env& env, const QString& text) { env.dialogs.message(QStringLiteral("Erreur"), text); }
@@ -40,19 +46,40 @@ bool deleteRecord(Env& env, const RecordDeletion& rules, const QString& code)
         {code});
 }
 
-bool fetchListPage(Env& env, DbNumber db, const QString& orderedSql, QStringList (*listRow)(const QStringList&),
-                   ListView& list, bool& complete)
+bool fetchListPage(Env& env, DbNumber db, const ListQuery& query, const QString& filter,
+                   QStringList (*listRow)(const QStringList&), ListView& list, bool& complete)
 {
-    const QueryResult page =
-        env.store.queryChecked(db, orderedSql + QStringLiteral(" LIMIT ? OFFSET ?"), {TABLE_LIST_PAGE, list.size()});
+    // The filter runs in the query, so that the pages are those of the rows that hold it. It
+    // reads the table straight through and sorts the rows found: walking the order's index
+    // instead finds a common text at once but costs three times as much for a rare one, every
+    // row being fetched through the index (at 100 000 products, 80 ms against 0.6 to 230 ms).
+    const QString key = filterKey(filter);
+    QString sql = QStringLiteral("SELECT * FROM %1").arg(QLatin1String(query.table));
+    QVariantList args;
+    if (!key.isEmpty()) {
+        sql += QStringLiteral(" NOT INDEXED WHERE %1(?, %2)").arg(QLatin1String(FRENCH_CONTAINS), QLatin1String(query.textColumns));
+        args.append(key);
+        // The amounts only for a text that could be in one (every row would pay for it).
+        if (couldBeInAmount(key)) {
+            sql += QStringLiteral(" OR AMOUNT_CONTAINS(?, %1)").arg(QLatin1String(query.amountColumns));
+            args.append(key);
+        }
+    }
+    sql += QStringLiteral(" order by ") + query.orderBy + QStringLiteral(" LIMIT ? OFFSET ?");
+    const QueryResult page = env.store.queryChecked(db, sql, args + QVariantList{TABLE_LIST_PAGE, list.size()});
     for (const QStringList& record : page.rows) list.append(listRow(record));
     complete = page.size() < TABLE_LIST_PAGE;
     return page.ok;
 }
 
-void showSavedRecord(ListView& list, const QStringList& row, bool listComplete, const ListOrder& before)
+void showSavedRecord(ListView& list, const QStringList& row, bool listComplete, const ListOrder& before,
+                     const QString& filter)
 {
     list.removeFirst(0, row.value(0));
+    if (!rowMatchesFilter(row, filter)) {
+        list.selected = -1;
+        return;
+    }
     const auto place = std::upper_bound(list.rows.begin(), list.rows.end(), row, before);
     if (place == list.rows.end() && !listComplete) {
         list.selected = -1;

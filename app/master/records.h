@@ -42,18 +42,31 @@ bool deleteRecord(Env& env, const RecordDeletion& rules, const QString& code);
 // 100 000 records.
 inline constexpr int TABLE_LIST_PAGE = 200;
 
-// Appends to the list the next page of `orderedSql` (a SELECT with its ORDER BY), each row as
-// `listRow` shows it; `complete` tells whether the table has no more. False when the query failed.
-bool fetchListPage(Env& env, DbNumber db, const QString& orderedSql, QStringList (*listRow)(const QStringList&),
-                   ListView& list, bool& complete);
+// What a table's list shows: every column of `table` in the order `orderBy`. The filter
+// searches the cells: the columns shown as they are stored (`textColumns`, "codeprod, prod")
+// and the amounts (`amountColumns`, "pa, pvd"), searched as the list shows them.
+struct ListQuery {
+    const char* table;
+    const char* textColumns;
+    const char* amountColumns;
+    QString orderBy;
+};
+
+// Appends to the list the next page of the query, only the rows that hold `filter` (the text
+// typed in the list's filter field; empty for every row), each row as `listRow` shows it;
+// `complete` tells whether the table has no more. False when the query failed.
+bool fetchListPage(Env& env, DbNumber db, const ListQuery& query, const QString& filter,
+                   QStringList (*listRow)(const QStringList&), ListView& list, bool& complete);
 
 // True when list row `a` comes before list row `b` in the list's order.
 using ListOrder = std::function<bool(const QStringList& a, const QStringList& b)>;
 
 // Shows a saved record (column 0 holds the code) at its place in the list's order, its old row
 // gone, and selects it. A record whose place is beyond the rows fetched so far is left to the
-// next fetch, so the list stays the table's first records.
-void showSavedRecord(ListView& list, const QStringList& row, bool listComplete, const ListOrder& before);
+// next fetch, so the list stays the table's first records; one that no longer holds the list's
+// `filter` leaves the list.
+void showSavedRecord(ListView& list, const QStringList& row, bool listComplete, const ListOrder& before,
+                     const QString& filter);
 
 // A family just saved is offered by its box at once, in French order.
 void offerInBox(QStringList& items, const QString& item);

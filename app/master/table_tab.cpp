@@ -38,7 +38,7 @@ void TableTab::buildLayout(const QString& title, QGroupBox* fields, const QStrin
     layout->addLayout(buttons);
     // A narrow face, so the cells fit the columns' widths.
     list->setFont(screenFont(1));
-    layout->addWidget(list, 1);
+    layout->addWidget(list->withFilterField(), 1);
 
     auto* sorting = new QHBoxLayout;
     sorting->addWidget(new QLabel(QStringLiteral("Trier la liste sur >>")));

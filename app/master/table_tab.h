@@ -72,6 +72,7 @@ public:
         void (*pick)(Env&, Form&, const QString&);  // an item picked in the tab's main combo box
         void (*selectRow)(Form&, int row);          // a click on a list row
         void (*fetchMore)(Env&, Form&);             // the list's next page
+        void (*filter)(Env&, Form&);                // the list holding only the rows with form.filter
     };
 
     // `fetchMore` runs when the list is scrolled to its last row while the form says that the
@@ -123,13 +124,20 @@ protected:
             runStep([&] { operations_.pick(env_, form_, picked); });
         });
         connect(list, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-            runStep([&] { operations_.selectRow(form_, index.row()); });
+            runStep([&] { operations_.selectRow(form_, list_->rowOf(index)); });
         });
         list->setFetchMore([this] { return !form_.listComplete; }, [this] { run(operations_.fetchMore); });
         // An export holds the whole table: the pages left are fetched in one step, shown once.
         setCsvFetchAll(list, [this] {
             runStep([&] {
                 while (!form_.listComplete) operations_.fetchMore(env_, form_);
+            });
+        });
+        // The filter runs in the table's query: the list holds a page of the table at a time.
+        list->setFilterQuery([this](const QString& typed) {
+            runStep([&] {
+                form_.filter = typed;
+                operations_.filter(env_, form_);
             });
         });
         pushAll();

@@ -44,7 +44,7 @@ StockCardTab::StockCardTab(QWidget* parent) : FormTab(parent)
     page->addLayout(titleRow(title, closeButton));
     page->addWidget(frame(fields, this));
     page->addLayout(buttons);
-    page->addWidget(lines, 1);
+    page->addWidget(lines->withFilterField(), 1);
 }
 
 void StockCardTab::pullForm()

@@ -84,7 +84,7 @@ StockJournalTab::StockJournalTab(Valuation valuation, const QString& openingDate
     auto* page = new QVBoxLayout(this);
     page->addLayout(titleRow(title, closeButton));
     page->addLayout(head);
-    page->addWidget(lines, 1);
+    page->addWidget(lines->withFilterField(), 1);
     page->addLayout(actions);
     page->addWidget(frame(sortRow, this));
 }

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstring>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -102,6 +104,87 @@ int compareFolded(Decoder a, Decoder b)
     }
 }
 
+// The letters the filter compares: the folded letters, the typographic apostrophes as the
+// plain one, the no-break spaces as spaces, a space between two digits left out (the
+// thousands of an amount) and a comma between two digits read as the decimal point.
+template <typename Decoder>
+class SearchLetters {
+public:
+    explicit SearchLetters(Decoder decoder) : letters_(decoder) { ahead_ = nextPlain(); }
+    char32_t next()
+    {
+        char32_t c = std::exchange(ahead_, nextPlain());
+        if (c == U' ' && isDigit(last_) && isDigit(ahead_)) c = std::exchange(ahead_, nextPlain());
+        else if (c == U',' && isDigit(last_) && isDigit(ahead_)) c = U'.';
+        last_ = c;
+        return c;
+    }
+
+private:
+    static bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+    char32_t nextPlain()
+    {
+        const char32_t c = letters_.next();
+        if (c == U'\u2019' || c == U'\u2018') return U'\'';
+        if (c == U'\u00A0' || c == U'\u202F') return U' ';
+        return c;
+    }
+
+    FoldedLetters<Decoder> letters_;
+    char32_t ahead_ = 0;
+    char32_t last_ = 0;
+};
+
+// Appends the letters a walker gives (FoldedLetters or SearchLetters) to a QString or a
+// std::u32string.
+template <typename Letters, typename Text>
+void appendLetters(Letters letters, Text& out)
+{
+    for (char32_t c = letters.next(); c != 0; c = letters.next()) {
+        if constexpr (std::is_same_v<Text, QString>) {
+            // One QChar at a time: a QString per letter would cost more than the fold.
+            if (QChar::requiresSurrogates(c)) {
+                out.append(QChar(QChar::highSurrogate(c)));
+                out.append(QChar(QChar::lowSurrogate(c)));
+            } else {
+                out.append(QChar(static_cast<char16_t>(c)));
+            }
+        } else {
+            out.push_back(c);
+        }
+    }
+}
+
+template <typename Decoder, typename Text>
+void appendSearchLetters(Decoder decoder, Text& out)
+{
+    appendLetters(SearchLetters<Decoder>(decoder), out);
+}
+
+// FRENCH_CONTAINS(typed, value, ...): the typed text's letters are kept with the statement
+// (one fold per query, not per row); each value is folded into the same reused buffer.
+void frenchContains(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    const auto* kept = static_cast<const std::u32string*>(sqlite3_get_auxdata(context, 0));
+    std::u32string folded;
+    if (!kept) {
+        const auto* text = sqlite3_value_text(values[0]);
+        appendSearchLetters(Utf8Decoder{text, text ? sqlite3_value_bytes(values[0]) : 0}, folded);
+        sqlite3_set_auxdata(context, 0, new std::u32string(folded),
+                            [](void* letters) { delete static_cast<std::u32string*>(letters); });
+    }
+    const std::u32string* typed = kept ? kept : &folded;
+    thread_local std::u32string cell;
+    for (int i = 1; i < count; ++i) {
+        const auto* text = sqlite3_value_text(values[i]);
+        if (!text) continue;
+        cell.clear();
+        appendSearchLetters(Utf8Decoder{text, sqlite3_value_bytes(values[i])}, cell);
+        if (cell.find(*typed) != std::u32string::npos) return sqlite3_result_int(context, 1);
+    }
+    sqlite3_result_int(context, typed->empty() ? 1 : 0);
+}
+
 int collate(void*, int leftSize, const void* left, int rightSize, const void* right)
 {
     const auto* l = static_cast<const unsigned char*>(left);
@@ -127,8 +210,7 @@ QString frenchKey(QStringView name)
 {
     QString key;
     key.reserve(name.size());
-    FoldedLetters<Utf16Decoder> letters(Utf16Decoder{name});
-    for (char32_t c = letters.next(); c != 0; c = letters.next()) key.append(QString::fromUcs4(&c, 1));
+    appendLetters(FoldedLetters<Utf16Decoder>(Utf16Decoder{name}), key);
     return key;
 }
 
@@ -144,4 +226,39 @@ FrenchPrefixRange frenchPrefixRange(QStringView prefix)
 bool registerFrenchCollation(sqlite3* db)
 {
     return sqlite3_create_collation_v2(db, FRENCH_COLLATION, SQLITE_UTF8, nullptr, collate, nullptr) == SQLITE_OK;
+}
+
+QString frenchSearchKey(QStringView text)
+{
+    QString key;
+    key.reserve(text.size());
+    appendSearchLetters(Utf16Decoder{text}, key);
+    return key;
+}
+
+QString frenchSearchKey(const QStringList& cells)
+{
+    QString key;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i > 0) key.append(u'\n');
+        appendSearchLetters(Utf16Decoder{cells[i]}, key);
+    }
+    return key;
+}
+
+QString filterKey(QStringView typed) { return frenchSearchKey(typed.trimmed()); }
+
+bool rowMatchesFilter(QStringView rowKey, const QString& filter) { return filter.isEmpty() || rowKey.contains(filter); }
+
+bool rowMatchesFilter(const QStringList& cells, QStringView typed)
+{
+    const QString filter = filterKey(typed);
+    return filter.isEmpty() || rowMatchesFilter(frenchSearchKey(cells), filter);
+}
+
+bool registerFrenchSearch(sqlite3* db)
+{
+    return sqlite3_create_function_v2(db, FRENCH_CONTAINS, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, frenchContains,
+                                      nullptr, nullptr, nullptr)
+           == SQLITE_OK;
 }

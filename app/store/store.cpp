@@ -7,8 +7,11 @@
 #include <QLockFile>
 #include <QUrl>
 
+#include <cstdio>
+#include <cstring>
 #include <utility>
 
+#include "common/amount.h"
 #include "common/dialogs.h"
 #include "store/data_folder.h"
 #include "store/french_order.h"
@@ -95,6 +98,36 @@ private:
     int rc_ = SQLITE_ERROR;
 };
 
+// AMOUNT_CONTAINS(key, Pa, Pvd, ...): true when one of the stored amounts, as the lists show
+// it, holds the filter's key (a filterKey, which leaves out the spaces of the thousands: "1234.5"
+// is found in "1 234.50"). Written in plain bytes since it runs on every row of a table.
+void amountContains(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    const auto* key = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    for (int i = 1; key && i < count; ++i) {
+        // Amounts are stored as whole cents: read as such, without going through their text.
+        const Amount amount = sqlite3_value_type(values[i]) == SQLITE_INTEGER
+                                  ? Amount::fromCents(sqlite3_value_int64(values[i]))
+                                  : storedAmount(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(values[i]))));
+        if (!amount.isValid()) continue;
+        const qint64 cents = amount.cents();
+        const long long magnitude = cents < 0 ? -cents : cents;
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%s%lld.%02lld", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
+        if (std::strstr(shown, key)) return sqlite3_result_int(context, 1);
+    }
+    sqlite3_result_int(context, 0);
+}
+
+// The collation and the functions the lists' queries use.
+bool registerListFunctions(sqlite3* db)
+{
+    return registerFrenchCollation(db) && registerFrenchSearch(db)
+           && sqlite3_create_function_v2(db, "AMOUNT_CONTAINS", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                         amountContains, nullptr, nullptr, nullptr)
+                  == SQLITE_OK;
+}
+
 } // namespace
 
 const std::array<DatabaseFile, 19>& databaseFiles() { return FILES; }
@@ -171,7 +204,7 @@ std::optional<QString> Store::openOne(const DatabaseFile& file)
             return notADatabase ? NOT_A_DATABASE : CANNOT_BE_READ;
         }
         sqlite3_busy_timeout(db, 5000);
-        if (!registerFrenchCollation(db)) {
+        if (!registerListFunctions(db)) {
             sqlite3_close_v2(db);
             return CANNOT_BE_READ;
         }

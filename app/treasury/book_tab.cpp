@@ -119,7 +119,7 @@ BookTab::BookTab(const BookTabCaptions& captions, QWidget* parent) : FormTab(par
     side->addStretch(1);
 
     auto* middle = new QHBoxLayout;
-    middle->addWidget(list, 1);
+    middle->addWidget(list->withFilterField(), 1);
     middle->addLayout(side);
 
     auto* page = new QVBoxLayout(this);

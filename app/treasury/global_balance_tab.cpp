@@ -60,7 +60,7 @@ GlobalBalanceTab::GlobalBalanceTab(QWidget* parent) : FormTab(parent)
     auto* page = new QVBoxLayout(this);
     page->addLayout(titleRow(title, closeButton));
     page->addLayout(options);
-    page->addWidget(list, 1);
+    page->addWidget(list->withFilterField(), 1);
     page->addLayout(bottom);
 }
 

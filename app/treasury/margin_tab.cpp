@@ -56,7 +56,7 @@ MarginTab::MarginTab(QWidget* parent) : FormTab(parent)
     page->addLayout(titleRow(title, closeButton));
     page->addWidget(optionsBox);
     page->addLayout(actions);
-    page->addWidget(list, 1);
+    page->addWidget(list->withFilterField(), 1);
 
     // The bar moves while the report is computed.
     form.progressChanged = [this](int value) {

@@ -74,7 +74,7 @@ StatementTab::StatementTab(Kind statementKind, QWidget* parent) : FormTab(parent
     page->addWidget(frame(period, this));
     page->addLayout(balances);
     page->addLayout(actions);
-    page->addWidget(list, 1);
+    page->addWidget(list->withFilterField(), 1);
 }
 
 void StatementTab::pullForm()

@@ -253,8 +253,8 @@ void TreasuryWindow::bindStatementTabs()
             openingDocument_ = false;
         });
     };
-    connect(list, &QAbstractItemView::clicked, this, [openRow](const QModelIndex& index) { openRow(index.row()); });
-    dispatch_.addReturnStep(list, [list, openRow] { openRow(list->currentIndex().row()); });
+    connect(list, &QAbstractItemView::clicked, this, [list, openRow](const QModelIndex& index) { openRow(list->rowOf(index)); });
+    dispatch_.addReturnStep(list, [list, openRow] { openRow(list->rowOf(list->currentIndex())); });
 
     GlobalBalanceTab* global = globalBalances_;
     const Action show = runOnForm(env, global, {buildGlobalBalances});

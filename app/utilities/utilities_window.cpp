@@ -73,7 +73,7 @@ void UtilitiesWindow::bindBackups()
         if (restore_->backups->selectedRow() == row) choose(row);
     });
     dispatch_.addReturnStep(
-        restore_->backups, [this, choose] { choose(restore_->backups->currentIndex().row()); },
+        restore_->backups, [this, choose] { choose(restore_->backups->rowOf(restore_->backups->currentIndex())); },
         [this] { return restore_->restoreButton; });
 
     const auto list = [this] {

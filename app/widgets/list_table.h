@@ -3,6 +3,11 @@
 // widget item each, so a journal or a report of a hundred thousand rows appears at once and
 // scrolls smoothly. Whole-row selection, grid lines, column alignment, zebra rows and the row
 // colours the operations give (RowTone).
+//
+// A long list is laid out under its filter field (withFilterField): Ctrl+F goes to it, and
+// typing keeps only the rows that hold the text in a cell, accents and case aside. The view's
+// model() is then a filter over the rows; the row numbers the list gives and takes (selectedRow,
+// rowPicked, rowOf, ListView::selected) are always those of rows(), hidden rows counted.
 
 #include <functional>
 #include <vector>
@@ -13,6 +18,9 @@
 #include "widgets/form_widgets.h"
 
 class ListTableModel;
+class ListFilterModel;
+class QLineEdit;
+class QTimer;
 
 class ListTable : public QTreeView {
     Q_OBJECT
@@ -30,6 +38,17 @@ public:
     const ListView& rows() const;
     // The row the user picked, -1 for none.
     int selectedRow() const;
+    // The row of rows() shown at `index` of the view (clicked, currentIndex), -1 for none.
+    int rowOf(const QModelIndex& index) const;
+
+    // The list with its filter field above it, to lay out in the list's place (made once).
+    QWidget* withFilterField();
+    // The filter field, null when the list has none.
+    QLineEdit* filterField() const { return filterField_; }
+    // The rows come from a query the owner runs a page at a time: the list does not hide rows
+    // itself but gives the typed text (shortly after the last key) to `filter`, which shows the
+    // rows that hold it.
+    void setFilterQuery(std::function<void(const QString& typed)> filter);
     int columnCount() const;
     QString columnTitle(int column) const;
 
@@ -38,6 +57,15 @@ signals:
     void rowPicked(int row);
 
 private:
+    void applyFilter();
+    // Selects a row of rows() if the filter shows it, none otherwise.
+    void select(int row);
+
     ListTableModel* model_;
+    ListFilterModel* filter_;
+    QLineEdit* filterField_ = nullptr;
+    QWidget* framed_ = nullptr;
+    QTimer* filterDelay_ = nullptr;
+    std::function<void(const QString&)> filterQuery_;
     bool showing_ = false;
 };

@@ -220,4 +220,42 @@ TEST_F(JournalsWindowTest, CtrlEOnAJournalWritesItsRowsIntoAFileNamedAfterItsPer
     EXPECT_TRUE(lines[1].startsWith("03/03/2026;1;CIMENT 50KG;2,00;950,00;1900,00;")) << lines[1].constData();
 }
 
+TEST_F(JournalsWindowTest, CtrlFFiltersTheJournalShownAndEscapeClearsTheFilter)
+{
+    open(JournalsWindow::TAB_RECEPTIONS);
+    window.tabs()->setCurrentIndex(JournalsWindow::TAB_CASH);
+    press(Qt::Key_F8);
+    ListTable* cash = window.cashTab()->list;
+    ASSERT_EQ(cash->rows().size(), 3);
+    // Of the six journals' fields, the one of the tab shown.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), cash->filterField());
+    QTest::keyClicks(cash->filterField(), u"loyer"_s);
+    QTRY_COMPARE(cash->model()->rowCount(), 1);
+    EXPECT_EQ(cash->model()->index(0, TJ_LABEL).data().toString(), u"LOYER  N° de caisse : 1"_s);
+    // F2 prints the whole journal, not the rows shown.
+    press(Qt::Key_F2);
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_TRUE(printers.last().hasText(u"REGT ESPECE LIVRAISON N° 1"_s));
+    // The export takes the rows shown.
+    window.setSettings(std::make_unique<QSettings>(dir.filePath(u"settings.ini"_s), QSettings::IniFormat));
+    dialogs.folders = {dir.path()};
+    cash->setFocus();
+    QTest::keyClick(cash, Qt::Key_E, Qt::ControlModifier);
+    QFile csv(dir.filePath(u"Journal de caisse 01-03-2026 au 14-03-2026.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 3); // the titles, the one row shown, the empty end
+    EXPECT_TRUE(lines[1].contains("LOYER")) << lines[1].constData();
+    dialogs.takeShown();
+    cash->filterField()->setFocus();
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(cash->filterField()->text().isEmpty());
+    EXPECT_EQ(cash->model()->rowCount(), 3);
+    // In an empty field Escape is the window's again, which keeps it open.
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+}
+
 } // namespace

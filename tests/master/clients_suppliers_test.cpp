@@ -260,4 +260,42 @@ TEST_F(ClientsSuppliersTest, ANameWithQuotesAndAccentsIsSavedListedFoundAndDelet
     EXPECT_TRUE(reopened.list.isEmpty());
 }
 
+TEST_F(ClientsSuppliersTest, TheFilterKeepsThoseThatHoldTheTextInAnyColumnAndASaveFollowsIt)
+{
+    addClientSupplier(1, QStringLiteral("ÉTS BENALI"));
+    addClientSupplier(2, QStringLiteral("SARL ATLAS"), RELATION_SUPPLIER);
+    exec(DB_CF, QStringLiteral("update fCF set Ad='RUE DES ÉCOLES', Si=-250000 where CodeCF=2"));
+    addClientSupplier(3, QStringLiteral("KARIM"));
+    loadClientSupplierTab(env, form);
+    const struct {
+        const char* typed;
+        QStringList names;
+    } cases[] = {
+        {"benali", {"ÉTS BENALI"}},  // the name, accents aside
+        {"ecoles", {"SARL ATLAS"}},  // the address
+        {"-2500", {"SARL ATLAS"}},   // the opening balance, as shown ("-2 500.00")
+        {"123.45", {"ÉTS BENALI", "KARIM"}},
+        {"  ", {"ÉTS BENALI", "KARIM", "SARL ATLAS"}},
+    };
+    for (const auto& test : cases) {
+        form.filter = QString::fromUtf8(test.typed);
+        filterClientSupplierList(env, form);
+        EXPECT_EQ(names(form), test.names) << test.typed;
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // A client saved under a name that no longer holds the filter leaves the list.
+    form.filter = QStringLiteral("benali");
+    filterClientSupplierList(env, form);
+    selectClientSupplierRow(form, 0);
+    form.name = QStringLiteral("ÉTS BENALI ET FILS");
+    saveClientSupplier(env, form);
+    EXPECT_EQ(names(form), QStringList{"ÉTS BENALI ET FILS"});
+    selectClientSupplierRow(form, 0);
+    form.name = QStringLiteral("ÉTS NOUR");
+    saveClientSupplier(env, form);
+    EXPECT_TRUE(form.list.rows.empty());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 } // namespace

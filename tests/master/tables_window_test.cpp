@@ -345,4 +345,65 @@ TEST_F(TablesWindowTest, CtrlEExportsTheWholeProductTableNotOnlyTheRowsFetched)
     EXPECT_EQ(rowCount(products), 2 * TABLE_LIST_PAGE + 50);
 }
 
+TEST_F(TablesWindowTest, TheProductFilterSearchesTheWholeTableAPageAtATime)
+{
+    exec(DB_PROD, QStringLiteral("delete from fprod"));
+    {
+        Transaction bulk(store, DB_PROD);
+        PreparedStatement insert = store.prepare(DB_PROD, QStringLiteral("insert into fprod (Codeprod,fam,Prod,Um,Pa) values (?,'F',?,'U',100)"));
+        for (int code = 1; code <= 3000; ++code)
+            insert.run({code, QStringLiteral("%1 %2").arg(code % 2 ? QStringLiteral("ÉCROU") : QStringLiteral("EMBOUT")).arg(code, 4, 10, QLatin1Char('0'))});
+        // Far beyond the first page, and the only product at 1 234.50.
+        exec(DB_PROD, QStringLiteral("insert into fprod (Codeprod,fam,Prod,Um,Pa) values (3001,'F','ZÉNITH SPÉCIAL','U',123450)"));
+        ASSERT_TRUE(bulk.commit());
+    }
+    open(PRODUCTS_TAB);
+    ProductTab* products = window.productTab();
+    QLineEdit* filter = list(products)->filterField();
+    ASSERT_TRUE(filter);
+    press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(focused(), filter);
+
+    // Typed, it filters shortly after the last key; Return filters at once.
+    type(QStringLiteral("zenith special"));
+    QTRY_COMPARE(rowCount(products), 1);
+    EXPECT_EQ(cell(products, 0, PRODUCT_CODE).toString(), QStringLiteral("3001"));
+    const auto filterBy = [&](const QString& text) {
+        filter->setText(text);
+        QTest::keyClick(filter, Qt::Key_Return);
+    };
+    filterBy(QStringLiteral("1234,5"));
+    ASSERT_EQ(rowCount(products), 1);
+    EXPECT_EQ(cell(products, 0, PRODUCT_CODE).toString(), QStringLiteral("3001"));
+    // The row picked opens its product; saved under a name the filter no longer finds, it leaves.
+    clickRow(products, 0);
+    auto* designation = field<QComboBox>(products, QStringLiteral("Désignation:"));
+    EXPECT_EQ(designation->currentText(), QStringLiteral("ZÉNITH SPÉCIAL"));
+    designation->setEditText(QStringLiteral("ZÉNITH"));
+    press(Qt::Key_F5);
+    EXPECT_EQ(rowCount(products), 1);
+    EXPECT_EQ(cell(products, 0, PRODUCT_DESIGNATION).toString(), QStringLiteral("ZÉNITH"));
+    filterBy(QStringLiteral("spécial"));
+    EXPECT_EQ(rowCount(products), 0);
+
+    // Half the table holds "embout", all after the other half: its rows come a page at a time,
+    // in the list's order.
+    filterBy(QStringLiteral("embout"));
+    EXPECT_EQ(rowCount(products), TABLE_LIST_PAGE);
+    list(products)->scrollToBottom();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rowCount(products), 2 * TABLE_LIST_PAGE);
+    for (int row = 0; row < rowCount(products); ++row)
+        ASSERT_EQ(cell(products, row, PRODUCT_DESIGNATION).toString(), QStringLiteral("EMBOUT %1").arg(2 * row + 2, 4, 10, QLatin1Char('0')));
+
+    // Escape in the field clears the filter: the table's first page again.
+    filter->setFocus();
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(filter->text().isEmpty());
+    EXPECT_EQ(rowCount(products), TABLE_LIST_PAGE);
+    EXPECT_EQ(cell(products, 1, PRODUCT_DESIGNATION).toString(), QStringLiteral("ÉCROU 0003"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 } // namespace

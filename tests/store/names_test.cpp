@@ -4,6 +4,7 @@
 #include <random>
 
 
+#include "common/values.h"
 #include "data_fixture.h"
 #include "store/data_folder.h"
 #include "store/french_order.h"
@@ -108,3 +109,55 @@ TEST_F(NamesTest, AFolderMadeBeforeTheAddedIndexesGetsThemWhenOpened)
 }
 
 } // namespace
+
+namespace {
+
+struct FilterCase {
+    const char* typed;
+    const char* cell;
+    bool found;
+};
+
+// What a list's filter finds, accents, case and the thousands of amounts aside.
+const FilterCase FILTER_CASES[] = {
+    {"electricite", "ÉLECTRICITÉ", true},
+    {"ÉLEC", "electricite", true},
+    {"côté", "COTE", true},
+    {"oeil", "ŒILLET", true},
+    {"œuf", "OEUF", true},
+    {"l'eau", "L’EAU DE JAVEL", true},
+    {"l’eau", "L'EAU DE JAVEL", true},
+    {"l eau", "L'EAU DE JAVEL", false},
+    {"  ciment ", "SAC DE CIMENT", true},
+    {"ciment gris", "CIMENT BLANC", false},
+    {"1234", "1 234.50", true},
+    {"1 234,5", "1234.50", true}, // the decimal comma as the point shown
+    {"2,", "2, 3", true},
+    {"234.5", "12 234.50", true},
+    {"-3", "-3.00", true},
+    {"zinc", "ZIN C", false},
+    {"", "", true},
+    {"a", "", false},
+};
+
+} // namespace
+
+TEST_F(NamesTest, TheFilterFindsTheTypedTextAlikeInTheProgramAndInTheEngine)
+{
+    for (const FilterCase& test : FILTER_CASES) {
+        const QString typed = QString::fromUtf8(test.typed), cell = QString::fromUtf8(test.cell);
+        EXPECT_EQ(rowMatchesFilter(QStringList{QStringLiteral("X"), cell}, typed), test.found) << test.typed << " in " << test.cell;
+        const Rows engine = rows(DB_PROD, QStringLiteral("select FRENCH_CONTAINS(?, 'X', ?)"), {filterKey(typed), cell});
+        EXPECT_EQ(engine.at(0).at(0), test.found ? QStringLiteral("1") : QStringLiteral("0")) << test.typed << " in " << test.cell;
+    }
+    // A match never spans two cells; an amount is searched as the list shows it.
+    EXPECT_FALSE(rowMatchesFilter(QStringList{QStringLiteral("AB"), QStringLiteral("CD")}, u"BC"));
+    EXPECT_EQ(rows(DB_PROD, QStringLiteral("select FRENCH_CONTAINS('BC', 'AB', 'CD')")), (Rows{{QStringLiteral("0")}}));
+    for (const qint64 cents : {0LL, 5LL, 99LL, -123450LL, 100000000LL})
+        for (const char* typed : {"0.0", "0,05", "1234", "-1 234,5", "1 000 000", ".99", "99"}) {
+            const bool shown = rowMatchesFilter(QStringList{formatAmount(cents)}, QString::fromUtf8(typed));
+            const Rows engine = rows(DB_PROD, QStringLiteral("select AMOUNT_CONTAINS(?, ?)"), {filterKey(QString::fromUtf8(typed)), cents});
+            EXPECT_EQ(engine.at(0).at(0), shown ? QStringLiteral("1") : QStringLiteral("0")) << typed << " in " << cents;
+        }
+    EXPECT_TRUE(rowMatchesFilter(QStringList{formatAmount(-123450)}, u"-1 234,5"));
+}

@@ -3,7 +3,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QLineEdit>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "widgets/form_widgets.h"
 #include "widgets/list_table.h"
@@ -142,4 +144,83 @@ TEST(ListTable, TellsTheViewOnlyTheRowsThatChangedAndFetchesMoreAtTheEnd)
     EXPECT_EQ(fetches, 1);
     EXPECT_EQ(inserted.count(), 2);
     EXPECT_EQ(model->index(10, 0).data().toString(), QStringLiteral("SUIVANT"));
+}
+
+namespace {
+
+// A journal's rows, three of them about electricity written three ways.
+ListView journalRows()
+{
+    ListView rows;
+    for (const char* designation : {"CIMENT", "ÉLECTRICITÉ 1", "SABLE", "Electricite 2", "BRIQUE", "CÂBLE ELECTRICITÉ"})
+        rows.append({QString::fromUtf8(designation), QStringLiteral("1 234.50")});
+    return rows;
+}
+
+QStringList shownDesignations(const ListTable& list)
+{
+    QStringList shown;
+    for (int row = 0; row < list.model()->rowCount(); ++row) shown.append(list.model()->index(row, 0).data().toString());
+    return shown;
+}
+
+} // namespace
+
+TEST(ListTable, TheFilterShowsTheRowsHoldingTheTextAndTheRowsKeepTheirNumbers)
+{
+    QWidget window;
+    ListTable* list = new ListTable({{QStringLiteral("Désignation"), 200}, {QStringLiteral("Montant"), 90}}, Qt::white);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(list->withFilterField());
+    window.resize(400, 300);
+    window.show();
+    ListView rows = journalRows();
+    rows.selected = 2; // SABLE, which the filter hides
+    list->showRows(rows);
+    QSignalSpy picked(list, &ListTable::rowPicked);
+
+    QLineEdit* field = list->filterField();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("electricite"));
+    // Shortly after the last key, without Return.
+    QTRY_COMPARE(list->model()->rowCount(), 3);
+    EXPECT_EQ(shownDesignations(*list),
+              (QStringList{QStringLiteral("ÉLECTRICITÉ 1"), QStringLiteral("Electricite 2"), QStringLiteral("CÂBLE ELECTRICITÉ")}));
+    EXPECT_EQ(list->rows().size(), 6); // nothing left the list itself
+    // The hidden row is no longer picked; the zebra runs over the rows shown.
+    EXPECT_EQ(list->selectedRow(), -1);
+    EXPECT_EQ(picked.count(), 0);
+    EXPECT_FALSE(list->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(list->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), ZEBRA_GREY);
+
+    // A shown row picked gives its row of the list.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+    ASSERT_FALSE(picked.isEmpty());
+    EXPECT_EQ(picked.last().at(0).toInt(), 3);
+    EXPECT_EQ(list->selectedRow(), 3);
+    EXPECT_EQ(list->rowOf(list->currentIndex()), 3);
+
+    // Rows shown again (a save) pass the same filter: a row renamed leaves, a new one comes.
+    rows.rows[1][0] = QStringLiteral("GRAVIER");
+    rows.rows.push_back({QStringLiteral("ÉLECTRICITÉ 3"), QStringLiteral("0.00")});
+    rows.selected = 6;
+    list->showRows(rows);
+    EXPECT_EQ(shownDesignations(*list),
+              (QStringList{QStringLiteral("Electricite 2"), QStringLiteral("CÂBLE ELECTRICITÉ"), QStringLiteral("ÉLECTRICITÉ 3")}));
+    EXPECT_EQ(list->selectedRow(), 6);
+
+    // An amount is found by its digits; Escape clears the filter and every row comes back.
+    field->setFocus();
+    field->setText(QStringLiteral("1234,5"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(list->model()->rowCount(), 6);
+    EXPECT_TRUE(list->hasFocus()); // Return goes down to the list
+    field->setText(QStringLiteral("sable"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(shownDesignations(*list), QStringList{QStringLiteral("SABLE")});
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_EQ(list->model()->rowCount(), 7);
+    EXPECT_EQ(list->selectedRow(), -1); // hidden by "sable", it stays unpicked
 }
