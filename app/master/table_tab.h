@@ -69,7 +69,7 @@ public:
         void (*sort)(Env&, Form&);
         void (*clear)(Form&);                       // "Initialiser les champs de saisie..."
         void (*pick)(Env&, Form&, const QString&);  // an item picked in the tab's main combo box
-        void (*selectRow)(Form&, int row);          // a click on a list row
+        void (*selectRow)(Env&, Form&, int row);    // a click on a list row
         void (*fetchMore)(Env&, Form&);             // the list's next page
     };
 
@@ -122,7 +122,7 @@ protected:
             runStep([&] { operations_.pick(env_, form_, picked); });
         });
         connect(list, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-            runStep([&] { operations_.selectRow(form_, index.row()); });
+            runStep([&] { operations_.selectRow(env_, form_, index.row()); });
         });
         list->setFetchMore([this] { return !form_.listComplete; }, [this] { run(operations_.fetchMore); });
         pushAll();
