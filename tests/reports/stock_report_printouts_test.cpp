@@ -109,7 +109,7 @@ TEST_F(StockReportPrintoutsTest, ThePurchaseCostJournalPrintsItsHeaderAndFourFig
     EXPECT_EQ(dialogs.takeShown(), std::vector<ShownBox>({{u"message"_s, u"Erreur"_s, u"Il n'y a rien à imprimer ! "_s}}));
 }
 
-// Below the minimum, the quantity to order takes a column from the designation's: the family,
+// Below the minimum, the quantity to order takes the place of the initial quantity: the family,
 // the date and every figure stay on the page.
 TEST_F(StockReportPrintoutsTest, ThePurchaseCostJournalBelowTheMinimumPrintsTheQuantityToOrderWithinThePage)
 {
@@ -128,21 +128,26 @@ TEST_F(StockReportPrintoutsTest, ThePurchaseCostJournalBelowTheMinimumPrintsTheQ
     EXPECT_EQ(record.findText(u"ARRETE AU : 14/03/2026"_s)->x, sx(15) + sx(0.5f));
     const std::optional<CanvasCall> heading = record.findText(u"A commander"_s);
     ASSERT_TRUE(heading);
-    EXPECT_EQ(heading->x, sx(18) + sx(0.2f));
+    EXPECT_EQ(heading->x, sx(17.7f) + sx(0.1f));
+    EXPECT_FALSE(record.hasText(u"Qté initiale"_s));
+    EXPECT_FALSE(record.hasText(u"10.00"_s)); // the initial quantity
     const int row = sy(4) + sy(1.6f) + sy(1) + sy(0.4f);
-    EXPECT_EQ(rightEdge(record, u"1 250.75"_s, row), sx(20) - sx(0.4f) + sx(0.19f));
-    EXPECT_EQ(rightEdge(record, u"10 625.00"_s, row), sx(18) - sx(0.4f) + sx(0.19f));
+    EXPECT_EQ(record.findText(u"PRODUIT 1"_s)->x, sx(3.5f) + sx(0.2f));
     EXPECT_EQ(rightEdge(record, u"12.50"_s, row), sx(13) - sx(0.4f) + sx(0.19f));
-    // The rule over "P. M. P." and "Valeur" of the total, on the second page under the last product.
+    EXPECT_EQ(rightEdge(record, u"850.00"_s, row), sx(15) - sx(0.4f) + sx(0.19f));
+    EXPECT_EQ(rightEdge(record, u"10 625.00"_s, row), sx(17.7f) - sx(0.4f) + sx(0.19f));
+    EXPECT_EQ(rightEdge(record, u"1 250.75"_s, row), sx(20) - sx(0.4f) + sx(0.19f));
+    // The total on the second page under the last product, the rule over its "P. M. P." and "Valeur".
     const int totalRow = row + sy(0.6f);
     EXPECT_EQ(pagesOf(record, u"T O T A L"_s), std::vector<int>{2});
-    EXPECT_TRUE(hasRule(record, sx(13), sx(18), totalRow + sy(0.6f) - sy(0.7f)));
+    EXPECT_EQ(rightEdge(record, u"99 999.99"_s, totalRow), sx(17.7f) - sx(0.4f) + sx(0.19f));
+    EXPECT_TRUE(hasRule(record, sx(13), sx(17.7f), totalRow + sy(0.6f) - sy(0.7f)));
+    EXPECT_EQ(pagesOf(record, u"A commander"_s), (std::vector<int>{1, 2}));
     for (const CanvasCall& text : record.texts()) {
         EXPECT_GE(text.x, 0) << text.text.toStdString();
-        EXPECT_LE(text.x + recordedTextWidth(text.font, text.text), 4800) << text.text.toStdString();
+        EXPECT_LE(text.x + recordedTextWidth(text.font, text.text), sx(20)) << text.text.toStdString();
     }
     for (const CanvasCall& line : record.ofKind(CanvasCall::Line)) EXPECT_LE(std::max(line.x, line.x2), sx(20));
-    EXPECT_EQ(pagesOf(record, u"A commander"_s), (std::vector<int>{1, 2}));
 }
 
 TEST_F(StockReportPrintoutsTest, ALongJournalRepeatsItsHeadingsOnEveryPageAndKeepsTheTotalWithARow)
