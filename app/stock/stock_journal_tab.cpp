@@ -107,7 +107,8 @@ void StockJournalTab::pullForm()
 
 void StockJournalTab::pushForm()
 {
-    lines->showRows(form.list);
+    // Shown before the rows, so that it is widened to its title and figures with the others.
     if (belowMinimum) lines->setColumnHidden(PMP_TO_ORDER, !form.listedBelowMinimum);
+    lines->showRows(form.list);
     if (progress) progress->setValue(form.progress);
 }
