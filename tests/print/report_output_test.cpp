@@ -15,7 +15,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class ReportOutputTest : public LedgerFixture {};
+class ReportOutputTest : public LedgerFixture {
+protected:
+    // The purchase-cost journal printed to a PDF file named `name` (kept when samples are asked for).
+    QString printedPmpJournal(const StockJournalForm& form, const QString& name)
+    {
+        const QString pdf = dir.filePath(name);
+        PdfPrinterChoice printers(pdf);
+        printStockJournalPmp(env, printers, form);
+        EXPECT_TRUE(dialogs.shown.empty());
+        keepSample(pdf, name);
+        return pdf;
+    }
+};
 
 // The right edge of the rightmost word of each page and the page's width, in points
 // (pdftotext -bbox).
@@ -90,13 +102,7 @@ TEST_F(ReportOutputTest, AStockJournalOfEightyProductsPrintsOnThreePagesWithTheT
     showStockJournalPmp(env, form);
     ASSERT_EQ(form.list.size(), 81);
 
-    const QString pdf = dir.filePath(u"stock-journal.pdf"_s);
-    PdfPrinterChoice printers(pdf);
-    printStockJournalPmp(env, printers, form);
-    EXPECT_TRUE(dialogs.shown.empty());
-    keepSample(pdf, u"stock-journal.pdf"_s);
-
-    const QStringList pages = pdfPages(pdf);
+    const QStringList pages = pdfPages(printedPmpJournal(form, u"stock-journal.pdf"_s));
     ASSERT_EQ(pages.size(), 3);
     for (const QString& page : pages) {
         EXPECT_TRUE(page.contains(u"JOURNAL DE STOCK (PMP)"_s));
@@ -130,12 +136,7 @@ TEST_F(ReportOutputTest, TheStockJournalBelowTheMinimumPrintsTheQuantityToOrderW
     showStockJournalPmp(env, form);
     ASSERT_EQ(form.list.size(), 31);
 
-    const QString pdf = dir.filePath(u"stock-journal-minimum.pdf"_s);
-    PdfPrinterChoice printers(pdf);
-    printStockJournalPmp(env, printers, form);
-    EXPECT_TRUE(dialogs.shown.empty());
-    keepSample(pdf, u"stock-journal-minimum.pdf"_s);
-
+    const QString pdf = printedPmpJournal(form, u"stock-journal-minimum.pdf"_s);
     const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(hasRow(pages[0], {exact(u"JOURNAL DE STOCK (PMP)"_s), u"Famille:LIANTS"_s, u"ARRETE AU : 14/03/2026"_s}));
@@ -152,7 +153,9 @@ TEST_F(ReportOutputTest, TheStockJournalBelowTheMinimumPrintsTheQuantityToOrderW
     EXPECT_TRUE(hasRow(pages[0], {u"T ?O ?T ?A ?L"_s, exact(u"1 148 140.80"_s)}));
     EXPECT_FALSE(pages[0].contains(u"N° 001"_s));
     // Nothing runs past the page's right edge, less its margin.
-    for (const auto& [right, width] : rightmostWords(pdf)) {
+    const std::vector<std::pair<double, double>> edges = rightmostWords(pdf);
+    ASSERT_EQ(edges.size(), 1u);
+    for (const auto& [right, width] : edges) {
         EXPECT_GT(right, width * 0.85);
         EXPECT_LT(right, width * 20 / 21);
     }
