@@ -1,7 +1,9 @@
-// Times the stock journals and the stock card on a Data folder holding years of documents,
-// beside a naive way of computing the same: the stock product by product (four sums each), and
-// a card that reads its movements with whole rows and looks every client-supplier up alone.
-//   stock_reports_bench [DOCUMENTS]   (100000 by default)
+// Times the stock journals (and the list of the products below their minimum stock) and the
+// stock card on a Data folder holding years of documents, beside a naive way of computing the
+// same: the stock product by product (four sums each), and a card that reads its movements with
+// whole rows and looks every client-supplier up alone.
+//   stock_reports_bench [DOCUMENTS [PRODUCTS]]   (100000 documents by default; PRODUCTS: a
+//   wholesaler's catalogue of that many products instead of DOCUMENTS / 50)
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -65,19 +67,25 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const qint64 documents = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLongLong() : 100000;
+    ScaleCatalogue catalogue;
+    if (argc > 2) catalogue.products = QString::fromLocal8Bit(argv[2]).toLongLong();
     BenchFolder folder;
     if (!folder.open()) return 1;
     Env& env = folder.env;
 
     ScaleDataSize size;
     const Timer::time_point start = Timer::now();
-    if (!addScaleData(env, documents, &size)) return 1;
+    if (!addScaleData(env, documents, &size, catalogue)) return 1;
     std::printf("%lld documents, %lld lines, %lld products made in %.1f s\n", static_cast<long long>(size.documents),
                 static_cast<long long>(size.lines), static_cast<long long>(size.products), millisecondsSince(start) / 1000);
 
     StockJournalForm journal;
     measure("showStockJournalPmp", 5, [&] { showStockJournalPmp(env, journal); });
     const QString listedTotal = journal.list.rows.back()[PMP_VALUE];
+    StockJournalForm belowMinimum;
+    belowMinimum.belowMinimum = true;
+    measure("showStockJournalPmp, below the minimum", 5, [&] { showStockJournalPmp(env, belowMinimum); });
+    std::printf("below their minimum: %d of %lld products\n", belowMinimum.list.size() - 1, static_cast<long long>(size.products));
     measure("showStockJournalSalePrice", 5, [&] { showStockJournalSalePrice(env, journal); });
     Amount naiveTotal;
     measure("naive: four sums per product", 1, [&] { naiveTotal = naiveStockValue(env); });

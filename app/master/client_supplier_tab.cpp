@@ -24,8 +24,9 @@ ClientSupplierTab::ClientSupplierTab(Env& env, QWidget* parent)
     : FormTab(env,
               {loadClientSupplierTab, saveClientSupplier, newClientSupplier, deleteClientSupplier,
                clientSupplierReturnPressed, sortClientSupplierList, clearClientSupplierFields,
-               findClientSupplierByName, selectClientSupplierRow, fetchMoreClientsSuppliers,
-               filterClientSupplierList},
+               findClientSupplierByName,
+               [](Env&, ClientSupplierForm& form, int row) { selectClientSupplierRow(form, row); },
+               fetchMoreClientsSuppliers, filterClientSupplierList},
               parent),
       code_(codeLabel()),
       name_(upperCaseComboBox())

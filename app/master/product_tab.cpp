@@ -31,21 +31,24 @@ ProductTab::ProductTab(Env& env, QWidget* parent)
       initialQuantity_(amountEdit()),
       purchasePrice_(amountEdit()),
       retailPrice_(amountEdit()),
-      wholesalePrice_(amountEdit())
+      wholesalePrice_(amountEdit()),
+      minimumStock_(amountEdit())
 {
     makeUpperCase(unit_);
     family_->setMinimumWidth(300);
     designation_->setMinimumWidth(300);
     offerNames(designation_, env.store, NameList::Products);
     unit_->setFixedWidth(100);
-    for (QLineEdit* amount : {initialQuantity_, purchasePrice_, retailPrice_, wholesalePrice_}) amount->setFixedWidth(130);
+    for (QLineEdit* amount : {initialQuantity_, purchasePrice_, retailPrice_, wholesalePrice_, minimumStock_})
+        amount->setFixedWidth(130);
     fields_ = {{family_, ProductField::Family},
                {designation_, ProductField::Designation},
                {unit_, ProductField::Unit},
                {initialQuantity_, ProductField::InitialQuantity},
                {purchasePrice_, ProductField::PurchasePrice},
                {retailPrice_, ProductField::RetailPrice},
-               {wholesalePrice_, ProductField::WholesalePrice}};
+               {wholesalePrice_, ProductField::WholesalePrice},
+               {minimumStock_, ProductField::MinimumStock}};
 
     auto* frame = new QGroupBox;
     auto* grid = new QGridLayout(frame);
@@ -56,16 +59,21 @@ ProductTab::ProductTab(Env& env, QWidget* parent)
     const std::pair<QString, QWidget*> right[] = {{QStringLiteral("Quantité initiale:"), initialQuantity_},
                                                   {QStringLiteral("Prix d'achat:"), purchasePrice_},
                                                   {QStringLiteral("Prix de vente détail:"), retailPrice_},
-                                                  {QStringLiteral("Prix de vente en gros:"), wholesalePrice_}};
+                                                  {QStringLiteral("Prix de vente en gros:"), wholesalePrice_},
+                                                  {QStringLiteral("Stock minimum:"), minimumStock_}};
     for (int row = 0; row < 4; ++row) {
         grid->addWidget(fieldLabel(left[row].first, left[row].second), row, 0);
         grid->addWidget(left[row].second, row, 1, Qt::AlignLeft);
+    }
+    for (int row = 0; row < 5; ++row) {
         grid->addWidget(fieldLabel(right[row].first, right[row].second), row, 3);
         grid->addWidget(right[row].second, row, 4);
     }
     grid->setColumnMinimumWidth(2, 40);
     auto* clear = clearButton();
-    grid->addWidget(clear, 0, 5, 4, 1, Qt::AlignCenter);
+    grid->addWidget(clear, 0, 5, 5, 1, Qt::AlignCenter);
+    // Tab follows the Return order, then reaches the minimum stock.
+    for (size_t i = 1; i < fields_.size(); ++i) setTabOrder(fields_[i - 1].first, fields_[i].first);
     grid->setColumnStretch(6, 1);
 
     list_ = new ListTable(
@@ -96,6 +104,7 @@ void ProductTab::pullFields()
     form_.purchasePrice = purchasePrice_->text();
     form_.retailPrice = retailPrice_->text();
     form_.wholesalePrice = wholesalePrice_->text();
+    form_.minimumStock = minimumStock_->text();
 }
 
 void ProductTab::pushFields()
@@ -108,4 +117,5 @@ void ProductTab::pushFields()
     showText(purchasePrice_, form_.purchasePrice);
     showText(retailPrice_, form_.retailPrice);
     showText(wholesalePrice_, form_.wholesalePrice);
+    showText(minimumStock_, form_.minimumStock);
 }

@@ -26,5 +26,6 @@ private:
     QLineEdit* purchasePrice_;
     QLineEdit* retailPrice_;
     QLineEdit* wholesalePrice_;
+    QLineEdit* minimumStock_;
     ListTable* list_;
 };

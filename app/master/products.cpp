@@ -78,6 +78,13 @@ void fillList(Env& env, ProductForm& form, ProductSort order)
     fetchMoreProducts(env, form);
 }
 
+// The minimum stock of the product the form shows, as the field shows it.
+void showMinimumStock(Env& env, ProductForm& form)
+{
+    const std::optional<Amount> minimum = minimumStock(env, form.code);
+    form.minimumStock = minimum ? formatAmount(*minimum) : QString();
+}
+
 // Every entry field and the code label, unit included.
 void emptyFields(ProductForm& form)
 {
@@ -178,10 +185,16 @@ void saveProduct(Env& env, ProductForm& form)
     if (!retail) return;
     const auto wholesale = typedOrZero(env, form.wholesalePrice, wrongSalePrice, false);
     if (!wholesale) return;
+    // An empty minimum is none; a typed one is a quantity, zero included (reorder when out of stock).
+    std::optional<Amount> minimum;
+    if (!form.minimumStock.trimmed().isEmpty()) {
+        minimum = readOptionalAmount(env.dialogs, form.minimumStock, QStringLiteral("Stock minimum incorrect !"));
+        if (!minimum) return;
+    }
     const QVariantList values{form.family, form.designation, form.unit, quantity->cents(), purchase->cents(),
                               retail->cents(), wholesale->cents()};
 
-    // The product and its family are written together or not at all.
+    // The product, its family and its minimum are written together or not at all.
     Transaction guard(env.store, DB_PROD);
     const QueryResult existing =
         env.store.queryChecked(DB_PROD, QStringLiteral("SELECT * FROM fprod where codeprod=?"), {form.code});
@@ -195,7 +208,11 @@ void saveProduct(Env& env, ProductForm& form)
                                          QStringLiteral("insert into fprod (Codeprod,ref,fam,Prod,Um,Qi,Pa,Pvd,Pvg) "
                                                         "values (?,'',?,?,?,?,?,?,?)"),
                                          QVariantList{form.code} + values);
-    if (!written || !addFamilyIfNew(env, form.family) || !guard.commit()) return;
+    const bool minimumWritten =
+        minimum ? env.store.updateChecked(DB_PROD, QStringLiteral("insert or replace into fprodmin (CodeProd,QteMin) values (?,?)"),
+                                          {form.code.toLongLong(), minimum->cents()})
+                : env.store.updateChecked(DB_PROD, QStringLiteral("delete from fprodmin where CodeProd=?"), {form.code.toLongLong()});
+    if (!written || !minimumWritten || !addFamilyIfNew(env, form.family) || !guard.commit()) return;
 
     const QStringList row = listRow({form.code, form.family, QString(), form.designation, form.unit,
                                      QString::number(quantity->cents()), QString::number(purchase->cents()),
@@ -225,6 +242,7 @@ void deleteProduct(Env& env, ProductForm& form)
          {DB_BC, "fbc", used.arg(QStringLiteral("bons de commande"), QStringLiteral("bon de commande"))}},
         QStringLiteral("Suppression d'un produit"),
         QStringLiteral("Etes-vous sûr de vouloir supprimer ce produit?"),
+        {"fprodmin"},
     };
     if (!deleteRecord(env, rules, form.code)) return;
     form.list.removeFirst(PRODUCT_CODE, form.code);
@@ -235,7 +253,8 @@ void productReturnPressed(Env& env, ProductForm& form, ProductField from)
 {
     switch (from) {
     case ProductField::None: return;
-    case ProductField::WholesalePrice: saveProduct(env, form); return;
+    case ProductField::WholesalePrice:
+    case ProductField::MinimumStock: saveProduct(env, form); return;
     default: form.focus = static_cast<ProductField>(static_cast<int>(from) + 1); return;
     }
 }
@@ -244,15 +263,26 @@ void pickProductDesignation(Env& env, ProductForm& form, const QString& designat
 {
     const QueryResult found =
         env.store.queryChecked(DB_PROD, QStringLiteral("SELECT * FROM fprod where prod=?"), {designation});
-    if (!found.isEmpty()) showProduct(form, listRow(found.rows.front()));
+    if (found.isEmpty()) return;
+    showProduct(form, listRow(found.rows.front()));
+    showMinimumStock(env, form);
 }
 
-void selectProductRow(ProductForm& form, int row)
+void selectProductRow(Env& env, ProductForm& form, int row)
 {
     if (row < 0 || row >= form.list.size()) return;
     form.list.selected = row;
     showProduct(form, form.list.rows[row]);
+    showMinimumStock(env, form);
     form.focus = ProductField::InitialQuantity;
+}
+
+std::optional<Amount> minimumStock(Env& env, const QString& code)
+{
+    const QueryResult found =
+        env.store.queryChecked(DB_PROD, QStringLiteral("select QteMin from fprodmin where CodeProd=?"), {code.toLongLong()});
+    if (found.isEmpty()) return std::nullopt;
+    return found.amount(0, 0);
 }
 
 void clearProductFields(ProductForm& form)
@@ -264,5 +294,6 @@ void clearProductFields(ProductForm& form)
     form.purchasePrice.clear();
     form.retailPrice.clear();
     form.wholesalePrice.clear();
+    form.minimumStock.clear();
     form.unit = form.lastUnit;
 }

@@ -2,6 +2,7 @@
 // Products: the product tab of the tables window (list, create, change, delete) and the
 // operations the documents use to create a product, its code or its family on the fly.
 
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +24,8 @@ QString createProductFromDocument(Env& env, const QString& family, const QString
 // False when a statement failed.
 bool addFamilyIfNew(Env& env, const QString& family);
 
-// The entry fields of the product tab, in Return order.
+// The entry fields of the product tab, in Return order (Return in the wholesale price saves,
+// so the minimum stock is reached with Tab or the mouse).
 enum class ProductField {
     None,
     Family,
@@ -33,6 +35,7 @@ enum class ProductField {
     PurchasePrice,
     RetailPrice,
     WholesalePrice,
+    MinimumStock,
 };
 
 // The order of the product list; None keeps the order it has.
@@ -62,6 +65,7 @@ struct ProductForm {
     QString purchasePrice;
     QString retailPrice;
     QString wholesalePrice;
+    QString minimumStock; // "Stock minimum:", empty for none
 
     QStringList families; // items of the family combo box (the designation box reads the table)
     ListView list;        // the first products in the list's order (see fetchMoreProducts)
@@ -86,16 +90,22 @@ void fetchMoreProducts(Env& env, ProductForm& form);
 
 // F6: empty form with the next code, focus on the family.
 void newProduct(Env& env, ProductForm& form);
-// F5: checks the fields, then updates or inserts the product and its family.
+// F5: checks the fields, then updates or inserts the product, its family and its minimum stock.
 void saveProduct(Env& env, ProductForm& form);
-// Alt+Delete: refuses a product used in a document, otherwise asks and deletes it.
+// Alt+Delete: refuses a product used in a document, otherwise asks and deletes it with its
+// minimum stock.
 void deleteProduct(Env& env, ProductForm& form);
 // Return in an entry field: the next field, or the save in the last one.
 void productReturnPressed(Env& env, ProductForm& form, ProductField from);
 
 // A designation picked in its combo box: shows that product when it exists.
 void pickProductDesignation(Env& env, ProductForm& form, const QString& designation);
-// A click on a list row: the row's cells into the form, focus on the initial quantity.
-void selectProductRow(ProductForm& form, int row);
+// A click on a list row: the row's cells and the product's minimum stock into the form, focus
+// on the initial quantity.
+void selectProductRow(Env& env, ProductForm& form, int row);
+
+// The product's minimum stock (table fprodmin); nothing when it has none, or when the lookup
+// failed (its "Erreur" box was shown).
+std::optional<Amount> minimumStock(Env& env, const QString& code);
 // "Initialiser les champs de saisie...": empty fields, the last unit back.
 void clearProductFields(ProductForm& form);

@@ -41,9 +41,14 @@ bool deleteRecord(Env& env, const RecordDeletion& rules, const QString& code)
         }
     }
     if (env.dialogs.askYesNoCancel(rules.confirmTitle, rules.confirmText) != Dialogs::Answer::Yes) return false;
-    return store.updateChecked(
-        rules.db, QStringLiteral("Delete from %1 where %2=?").arg(QLatin1String(rules.table), QLatin1String(rules.keyColumn)),
-        {code});
+    Transaction guard(store, rules.db);
+    std::vector<const char*> tables{rules.table};
+    tables.insert(tables.end(), rules.companions.begin(), rules.companions.end());
+    for (const char* table : tables)
+        if (!store.updateChecked(rules.db, QStringLiteral("Delete from %1 where %2=?").arg(QLatin1String(table), QLatin1String(rules.keyColumn)),
+                                 {code}))
+            return false;
+    return guard.commit();
 }
 
 bool fetchListPage(Env& env, DbNumber db, const ListQuery& query, const QString& filter,

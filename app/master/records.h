@@ -29,12 +29,15 @@ struct RecordDeletion {
     std::vector<RecordUse> uses; // searched in this order
     QString confirmTitle;
     QString confirmText;
+    // Tables of the same file keyed by the same code that hold more of the record: deleted with it.
+    std::vector<const char*> companions = {};
 };
 
 // Refuses what the user typed: the "Erreur" box with the reason.
 void refuse(Env& env, const QString& text);
 
-// Checks, asks and deletes; true when the record was deleted.
+// Checks, asks and deletes (with its companion rows, in one transaction); true when the record
+// was deleted.
 bool deleteRecord(Env& env, const RecordDeletion& rules, const QString& code);
 
 // A table's list holds the first records of the table in the list's order, fetched a page at a

@@ -70,7 +70,7 @@ public:
         void (*sort)(Env&, Form&);
         void (*clear)(Form&);                       // "Initialiser les champs de saisie..."
         void (*pick)(Env&, Form&, const QString&);  // an item picked in the tab's main combo box
-        void (*selectRow)(Form&, int row);          // a click on a list row
+        void (*selectRow)(Env&, Form&, int row);    // a click on a list row
         void (*fetchMore)(Env&, Form&);             // the list's next page
         void (*filter)(Env&, Form&);                // the list holding only the rows with form.filter
     };
@@ -124,7 +124,7 @@ protected:
             runStep([&] { operations_.pick(env_, form_, picked); });
         });
         connect(list, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-            runStep([&] { operations_.selectRow(form_, list_->rowOf(index)); });
+            runStep([&] { operations_.selectRow(env_, form_, list_->rowOf(index)); });
         });
         list->setFetchMore([this] { return !form_.listComplete; }, [this] { run(operations_.fetchMore); });
         // An export holds the whole table: the pages left are fetched in one step, shown once.

@@ -63,7 +63,9 @@ std::optional<std::vector<StockLine>> journalLines(Env& env, StockJournalForm& f
         buildStockLines(env, family, [&form](int advance) { setProgress(form, advance); });
     if (!lines) return std::nullopt;
     sortLines(*lines, form.sort, value);
-    if (!form.showZeroStock)
+    if (form.belowMinimum)
+        std::erase_if(*lines, [](const StockLine& line) { return !line.minimum || line.stock > *line.minimum; });
+    else if (!form.showZeroStock)
         std::erase_if(*lines, [](const StockLine& line) { return line.stock <= Amount(); });
     return lines;
 }
@@ -86,7 +88,8 @@ std::optional<std::vector<StockLine>> buildStockLines(Env& env, const QString& f
     };
     advance(1);
     const QueryResult products = env.store.queryChecked(
-        DB_PROD, QStringLiteral("select Codeprod, fam, Prod, Qi, Pa, Pvd from fprod where ?='' or fam=? order by Prod"),
+        DB_PROD, QStringLiteral("select p.Codeprod, p.fam, p.Prod, p.Qi, p.Pa, p.Pvd, m.QteMin from fprod p "
+                                "left join fprodmin m on m.CodeProd=p.Codeprod where ?='' or p.fam=? order by p.Prod"),
         {familyFilter, familyFilter});
     if (!products.ok) return std::nullopt;
     advance(10);
@@ -115,6 +118,7 @@ std::optional<std::vector<StockLine>> buildStockLines(Env& env, const QString& f
         line.initial = storedAmount(row.value(3));
         line.purchasePrice = storedAmount(row.value(4));
         line.salePrice = storedAmount(row.value(5));
+        if (!row.value(6).isEmpty()) line.minimum = storedAmount(row.value(6));
         line.received = movedOf(*received, line.codeText, 0);
         line.delivered = movedOf(*delivered, line.codeText, 0);
         line.entered = movedOf(*regularised, line.codeText, 0);
@@ -144,18 +148,23 @@ void showStockJournalPmp(Env& env, StockJournalForm& form)
     if (!total) return;
 
     ListView list;
-    for (const StockLine& line : *lines)
-        list.append({line.codeText, line.designation, formatAmount(line.initial), formatAmount(line.received),
-                     formatAmount(line.entered), formatAmount(line.takenOut), formatAmount(line.delivered),
-                     formatAmount(line.stock), formatAmount(line.purchasePrice), formatAmount(line.value)});
+    for (const StockLine& line : *lines) {
+        QStringList row{line.codeText, line.designation, formatAmount(line.initial), formatAmount(line.received),
+                        formatAmount(line.entered), formatAmount(line.takenOut), formatAmount(line.delivered),
+                        formatAmount(line.stock), formatAmount(line.purchasePrice), formatAmount(line.value)};
+        // What brings the stock back to its minimum.
+        if (form.belowMinimum) row << formatAmount(*line.minimum - line.stock);
+        list.append(row);
+    }
     QStringList totalRow(PMP_PRICE);
     totalRow << STOCK_JOURNAL_TOTAL_LABEL << formatAmount(*total);
     list.append(totalRow, PMP_TOTAL_TONE);
     list.columnTones = {PMP_STOCK_COLUMN_TONE};
     setColumnAlignment(list, PMP_CODE, ALIGN_CENTRE);
-    for (int column = PMP_INITIAL; column <= PMP_VALUE; ++column) setColumnAlignment(list, column, ALIGN_RIGHT);
+    for (int column = PMP_INITIAL; column <= PMP_TO_ORDER; ++column) setColumnAlignment(list, column, ALIGN_RIGHT);
     form.list = std::move(list);
     form.listedFamily = form.family;
+    form.listedBelowMinimum = form.belowMinimum;
 }
 
 void showStockJournalSalePrice(Env& env, StockJournalForm& form)

@@ -24,6 +24,7 @@ struct StockLine {
     Amount purchasePrice, salePrice;
     Amount value;     // stock at the purchase price
     Amount saleValue; // stock at the retail sale price
+    std::optional<Amount> minimum; // the product's minimum stock, if it has one
 };
 
 // The progress bar's range on the purchase-cost tab.
@@ -38,9 +39,11 @@ std::optional<std::vector<StockLine>> buildStockLines(Env& env, const QString& f
 
 enum class StockJournalSort { None, Code, Designation, Value };
 
-// Columns of the purchase-cost journal.
+// Columns of the purchase-cost journal; the quantity to order only when it lists the products
+// at or below their minimum stock.
 enum PmpJournalColumn {
-    PMP_CODE, PMP_DESIGNATION, PMP_INITIAL, PMP_RECEIVED, PMP_ENTERED, PMP_TAKEN_OUT, PMP_DELIVERED, PMP_STOCK, PMP_PRICE, PMP_VALUE
+    PMP_CODE, PMP_DESIGNATION, PMP_INITIAL, PMP_RECEIVED, PMP_ENTERED, PMP_TAKEN_OUT, PMP_DELIVERED, PMP_STOCK, PMP_PRICE, PMP_VALUE,
+    PMP_TO_ORDER
 };
 // Columns of the sale-price journal.
 enum SalePriceJournalColumn { PV_CODE, PV_DESIGNATION, PV_STOCK, PV_PRICE, PV_VALUE };
@@ -55,16 +58,21 @@ inline const RowTone PV_TOTAL_TONE{-1, 0xFBFAB7, accentOn({PV_PRICE, PV_VALUE}),
 struct StockJournalForm {
     QString family;               // "Famille:" (purchase-cost journal only); empty for every family
     bool showZeroStock = false;   // "Afficher le stock nul": stocks of zero and below are listed too
+    // "Sous le stock minimum" (purchase-cost journal only): only the products at or below their
+    // minimum stock, whatever their stock, with the quantity that brings them back to it.
+    bool belowMinimum = false;
     StockJournalSort sort = StockJournalSort::Designation; // "Trier la liste sur >>"
     QString openingDate;          // "ARRETE AU", the date the report is printed under
     ListView list;                // the product rows, then the total row
     QString listedFamily;         // the family the list was made for, which its printout shows
+    bool listedBelowMinimum = false; // the list was made with "Sous le stock minimum"
     int progress = 0;
     // Called as the journal advances, so that the bar moves while it is computed.
     std::function<void(int)> progressChanged;
 };
 
 // F8 on each tab (and a sort box checked): lists the products in stock, or every product with
-// "Afficher le stock nul", in the chosen order, then the total value.
+// "Afficher le stock nul", or those at or below their minimum with "Sous le stock minimum", in
+// the chosen order, then the total value.
 void showStockJournalPmp(Env& env, StockJournalForm& form);
 void showStockJournalSalePrice(Env& env, StockJournalForm& form);

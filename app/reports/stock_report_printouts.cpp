@@ -25,14 +25,26 @@ void ruleOverTotal(Printout& printout, int fromColumn, int toColumn)
     printout.drawLine(printout.col(fromColumn), y, printout.col(toColumn), y);
 }
 
-// The received, regularised and delivered quantities are not printed.
+// The received, regularised and delivered quantities are not printed. A list of the products
+// at or below their minimum stock prints the quantity to order in the place of the initial
+// quantity, which means nothing for an order: the designation keeps its width.
 ReportLayout pmpJournalLayout(const StockJournalForm& form)
 {
     ReportLayout layout = journalLayout();
-    layout.stops = {1.2f, 3.5f, 11, 13, 15, 17, 20};
     layout.titles = {{QStringLiteral("JOURNAL DE STOCK (PMP)"), 51, 1, 0}};
+    if (form.listedBelowMinimum) layout.titles.push_back({QStringLiteral("SOUS LE STOCK MINIMUM"), 21, 1, 0, 0.7f});
     if (!form.listedFamily.isEmpty()) layout.titles.push_back({QStringLiteral("Famille:") + form.listedFamily, 21, 4, 0});
     layout.titles.push_back({QStringLiteral("ARRETE AU : ") + form.openingDate, 21, 5, 0.5f});
+    if (form.listedBelowMinimum) {
+        layout.stops = {1.2f, 3.5f, 11, 13, 15, 17.7f, 20};
+        layout.headings = {{QStringLiteral("Code"), 0, 1, 0.3f},         {QStringLiteral("Désignation"), 0, 2, 2.2f},
+                           {QStringLiteral("Qté actuelle"), 0, 3, 0.1f}, {QStringLiteral("P. M. P."), 0, 4, 0.6f},
+                           {QStringLiteral("Valeur"), 0, 5, 0.8f},       {QStringLiteral("A commander"), 0, 6, 0.1f}};
+        layout.cells = {{PMP_CODE, 1, 0.2f},        {PMP_DESIGNATION, 2, 0.2f}, {PMP_STOCK, 4, 0.4f, true},
+                        {PMP_PRICE, 5, 0.4f, true}, {PMP_VALUE, 6, 0.4f, true}, {PMP_TO_ORDER, 7, 0.4f, true}};
+        return layout;
+    }
+    layout.stops = {1.2f, 3.5f, 11, 13, 15, 17, 20};
     layout.headings = {{QStringLiteral("Code"), 0, 1, 0.3f},         {QStringLiteral("Désignation"), 0, 2, 2.2f},
                        {QStringLiteral("Qté initiale"), 0, 3, 0.1f}, {QStringLiteral("Qté actuelle"), 0, 4, 0.1f},
                        {QStringLiteral("P. M. P."), 0, 5, 1.0f},     {QStringLiteral("Valeur"), 0, 6, 0.8f}};
@@ -105,7 +117,10 @@ void printStockJournal(Env& env, PrinterChoice& printers, const StockJournalForm
 
 void printStockJournalPmp(Env& env, PrinterChoice& printers, const StockJournalForm& form)
 {
-    printStockJournal(env, printers, form, QStringLiteral("Journal de stock (PMP)"), pmpJournalLayout(form), 5, 7);
+    // The rule stands over the total's "P. M. P." and "Valeur".
+    const int priceStop = form.listedBelowMinimum ? 4 : 5;
+    printStockJournal(env, printers, form, QStringLiteral("Journal de stock (PMP)"), pmpJournalLayout(form), priceStop,
+                      priceStop + 2);
 }
 
 void printStockJournalSalePrice(Env& env, PrinterChoice& printers, const StockJournalForm& form)

@@ -306,6 +306,7 @@ void validateLine(Env& env, const NoteRules& r, NoteForm& form)
         if (!existing.ok) return;
     }
     // Every check comes before the first write: a refused line creates nothing.
+    Amount stockBefore, stockAfter; // a delivered product's stock, before and after the line
     if (!r.receivesGoods) {
         if (!product) return env.dialogs.message(ERROR, QStringLiteral("Ce produit n'existe pas !"));
         const StockQuantity stock = computeStock(env, product->code, product->initialQuantity);
@@ -314,6 +315,8 @@ void validateLine(Env& env, const NoteRules& r, NoteForm& form)
         const bool sameLine = !existing.isEmpty() && existing.first(4) == product->code;
         const Amount available = stock.value + (sameLine ? form.selectedLineQuantity : Amount());
         if (available < *quantity) return env.dialogs.message(ERROR, QStringLiteral("Cette quantité n'est pas disponible !"));
+        stockBefore = stock.value;
+        stockAfter = stock.value + (sameLine ? existing.amount(0, 6) : Amount()) - *quantity;
     }
 
     NoteForm updated = form;
@@ -361,6 +364,7 @@ void validateLine(Env& env, const NoteRules& r, NoteForm& form)
     form.selectedLineQuantity = {};
     form.focus = NoteField::Product;
     updateLineCount(form);
+    if (!r.receivesGoods) warnWhenBelowMinimum(env, *product, stockBefore, stockAfter);
 }
 
 // Deletes the picked line and renumbers the others 1..n; the last line takes the document with it.

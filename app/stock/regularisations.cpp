@@ -118,19 +118,18 @@ void validateRegularisationLine(Env& env, RegularisationForm& form)
                                           {*number, product->code});
         if (!existing.ok) return;
     }
-    if (*takenOut > Amount()) {
-        // The stock as it is, in hundredths (not the whole units shown), with what the line being
-        // replaced had moved given back: 12.50 can be taken out of 12.75.
-        Amount available;
-        if (product) {
-            const StockQuantity stock = computeStock(env, product->code, product->initialQuantity);
-            if (!stock.ok) return;
-            available = stock.value;
-            if (!existing.isEmpty()) available = available - storedAmount(existing.first(0)) + storedAmount(existing.first(1));
-        }
-        if (*takenOut > available)
-            return env.dialogs.message(ERROR, QStringLiteral("Cette quantité n'est pas disponible en stock !"));
+    // The stock as it is, in hundredths (not the whole units shown), and as the line leaves it,
+    // what the line being replaced had moved given back: 12.50 can be taken out of 12.75.
+    Amount stockBefore, stockAfter;
+    if (product) {
+        const StockQuantity stock = computeStock(env, product->code, product->initialQuantity);
+        if (!stock.ok) return;
+        stockBefore = stock.value;
+        stockAfter = stock.value + *entered - *takenOut;
+        if (!existing.isEmpty()) stockAfter = stockAfter - existing.amount(0, 0) + existing.amount(0, 1);
     }
+    if (*takenOut > Amount() && (!product || stockAfter < Amount()))
+        return env.dialogs.message(ERROR, QStringLiteral("Cette quantité n'est pas disponible en stock !"));
 
     // The product created on the fly and the line are written together or not at all.
     Transaction guard(env.store, DB_BRS);
@@ -162,6 +161,7 @@ void validateRegularisationLine(Env& env, RegularisationForm& form)
     alignColumns(form.lines);
     clearRegularisationLine(form);
     form.focus = RegularisationField::Product;
+    if (product) warnWhenBelowMinimum(env, *product, stockBefore, stockAfter);
 }
 
 void deleteRegularisationLine(Env& env, RegularisationForm& form)

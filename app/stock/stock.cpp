@@ -2,6 +2,7 @@
 
 #include "common/env.h"
 #include "common/values.h"
+#include "master/products.h"
 #include "stock/receptions_deliveries.h"
 
 #include <utility>
@@ -96,6 +97,16 @@ StockQuantity computeStock(Env& env, const QString& code, const QString& initial
 }
 
 QString stockDisplayText(const QString& stockText) { return dropLastTwo(stockText); }
+
+void warnWhenBelowMinimum(Env& env, const ProductRow& product, Amount before, Amount after)
+{
+    if (!after.isValid() || after >= before) return;
+    const std::optional<Amount> minimum = minimumStock(env, product.code);
+    if (!minimum || !minimum->isValid() || before < *minimum || after >= *minimum) return;
+    env.dialogs.message(QStringLiteral("Stock minimum"),
+                        QStringLiteral("Attention : le stock de « %1 » (%2) est passé sous le stock minimum (%3) !")
+                            .arg(product.designation, formatAmount(after), formatAmount(*minimum)));
+}
 
 QString productCodeByName(Env& env, const QString& designation)
 {

@@ -27,6 +27,12 @@ StockQuantity computeStock(Env& env, const QString& code, const QString& initial
 // A stock's decimal text without its hundredths: 15099 -> "150", 50 -> "", -50 -> "-".
 QString stockDisplayText(const QString& stockText);
 
+struct ProductRow;
+// After a document line that lowered a product's stock from `before` to `after`: the "Stock
+// minimum" warning when that took the stock below the product's minimum (from the minimum or
+// above). A stock that was below already warns no more; the line stays saved either way.
+void warnWhenBelowMinimum(Env& env, const ProductRow& product, Amount before, Amount after);
+
 // The code of the first product with that designation, "" when there is none.
 QString productCodeByName(Env& env, const QString& designation);
 struct ProductName {

@@ -25,8 +25,10 @@ StockJournalTab::StockJournalTab(Valuation valuation, const QString& openingDate
                                {QStringLiteral(" Qté initiale"), 70}, {QStringLiteral(" Réception"), 70},
                                {QStringLiteral(" BRS entrée"), 70}, {QStringLiteral(" BRS sortie"), 70},
                                {QStringLiteral(" Livraison"), 70}, {QStringLiteral(" Stock final"), 70},
-                               {QStringLiteral(" P. M. P."), 70}, {QStringLiteral(" Valeur"), 100}},
+                               {QStringLiteral(" P. M. P."), 70}, {QStringLiteral(" Valeur"), 100},
+                               {QStringLiteral(" Qté à commander"), 90}},
                               QColor(253, 245, 230), this);
+        lines->setColumnHidden(PMP_TO_ORDER, true);
         setTextColours(lines->viewport(), QColor(128, 0, 128), QColor(253, 245, 230));
         setTextColours(lines, QColor(128, 0, 128), QColor(253, 245, 230));
     } else {
@@ -49,6 +51,8 @@ StockJournalTab::StockJournalTab(Valuation valuation, const QString& openingDate
     form.openingDate = openingDateText;
     showButton = keyButton(QStringLiteral("(#F8) Afficher"), this);
     showZeroStock = new QCheckBox(QStringLiteral("Afficher le stock nul"), this);
+    belowMinimum = atCost ? new QCheckBox(QStringLiteral("Sous le stock minimum"), this) : nullptr;
+    if (belowMinimum) connect(belowMinimum, &QCheckBox::toggled, this, &StockJournalTab::relistRequested);
     sortByCode = new QCheckBox(QStringLiteral("Code produit"), this);
     sortByDesignation = new QCheckBox(QStringLiteral("Désignation du produit"), this);
     sortByValue = new QCheckBox(QStringLiteral("Valeur du stock"), this);
@@ -58,7 +62,7 @@ StockJournalTab::StockJournalTab(Valuation valuation, const QString& openingDate
             if (!checked) return;
             for (QCheckBox* other : {sortByCode, sortByDesignation, sortByValue})
                 if (other != box) other->setChecked(false);
-            emit sortChosen();
+            emit relistRequested();
         });
     }
 
@@ -70,6 +74,7 @@ StockJournalTab::StockJournalTab(Valuation valuation, const QString& openingDate
 
     auto* sortRow = new QHBoxLayout;
     sortRow->addWidget(showZeroStock);
+    if (belowMinimum) sortRow->addWidget(belowMinimum);
     sortRow->addSpacing(20);
     sortRow->addWidget(new QLabel(QStringLiteral("Trier la liste sur >>"), this));
     for (QCheckBox* box : {sortByCode, sortByDesignation, sortByValue}) sortRow->addWidget(box);
@@ -93,6 +98,7 @@ void StockJournalTab::pullForm()
 {
     if (family) form.family = family->currentText();
     form.showZeroStock = showZeroStock->isChecked();
+    form.belowMinimum = belowMinimum && belowMinimum->isChecked();
     form.sort = sortByCode->isChecked()          ? StockJournalSort::Code
                 : sortByDesignation->isChecked() ? StockJournalSort::Designation
                 : sortByValue->isChecked()       ? StockJournalSort::Value
@@ -101,6 +107,8 @@ void StockJournalTab::pullForm()
 
 void StockJournalTab::pushForm()
 {
+    // Shown before the rows, so that it is widened to its title and figures with the others.
+    if (belowMinimum) lines->setColumnHidden(PMP_TO_ORDER, !form.listedBelowMinimum);
     lines->showRows(form.list);
     if (progress) progress->setValue(form.progress);
 }

@@ -30,14 +30,16 @@ public:
     QProgressBar* progress;   // purchase-cost journal only, else null
     QPushButton* showButton;  // "(#F8) Afficher"
     QCheckBox* showZeroStock; // "Afficher le stock nul"
+    QCheckBox* belowMinimum;  // "Sous le stock minimum" (purchase-cost journal only, else null)
     // "Trier la liste sur >>": at most one is checked ("Désignation du produit" at opening).
     QCheckBox* sortByCode;
     QCheckBox* sortByDesignation;
     QCheckBox* sortByValue;
 
 signals:
-    // One of the sort boxes became checked (the other two were unchecked).
-    void sortChosen();
+    // The list is to be made again at once: one of the sort boxes became checked (the other two
+    // were unchecked), or "Sous le stock minimum" was checked or unchecked.
+    void relistRequested();
 
 protected:
     void pullForm() override;

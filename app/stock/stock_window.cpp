@@ -426,7 +426,8 @@ void StockWindow::bindPurchaseOrderTab()
 }
 
 // The two stock journals and the stock card: F8 and their "(#F8) Afficher" list, F2 and their
-// "(#F2) Imprimer" print; a sort box of a journal lists it again at once.
+// "(#F2) Imprimer" print; a sort box of a journal, or its "Sous le stock minimum", lists it again
+// at once.
 void StockWindow::bindStockReportTabs()
 {
     Env& env = env_;
@@ -438,9 +439,9 @@ void StockWindow::bindStockReportTabs()
         onClick(tab->printButton, printList);
         return showList;
     };
-    connect(purchaseCostJournal_, &StockJournalTab::sortChosen, this,
+    connect(purchaseCostJournal_, &StockJournalTab::relistRequested, this,
             bind(purchaseCostJournal_, TAB_JOURNAL_PURCHASE_COST, showStockJournalPmp, printStockJournalPmp));
-    connect(salePriceJournal_, &StockJournalTab::sortChosen, this,
+    connect(salePriceJournal_, &StockJournalTab::relistRequested, this,
             bind(salePriceJournal_, TAB_JOURNAL_SALE_PRICE, showStockJournalSalePrice, printStockJournalSalePrice));
     bind(stockCard_, TAB_STOCK_CARD, showStockCard, printStockCard);
 }

@@ -17,22 +17,40 @@ QString schemaSql(DbNumber db)
     return QString::fromUtf8(file.readAll());
 }
 
-QStringList schemaTables(DbNumber db)
+namespace {
+
+// The tables of a file; with `addedToo` false, only those of its first version.
+QStringList tablesOf(DbNumber db, bool addedToo)
 {
     QStringList tables;
-    static const QRegularExpression createTable(QStringLiteral("CREATE TABLE (\\w+)"));
-    for (auto it = createTable.globalMatch(schemaSql(db)); it.hasNext();) tables.append(it.next().captured(1));
+    static const QRegularExpression createTable(QStringLiteral("CREATE TABLE (IF NOT EXISTS )?(\\w+)"));
+    for (auto it = createTable.globalMatch(schemaSql(db)); it.hasNext();) {
+        const QRegularExpressionMatch found = it.next();
+        if (addedToo || !found.hasCaptured(1)) tables.append(found.captured(2));
+    }
     return tables;
 }
 
-QStringList addedIndexes(DbNumber db, const QString& schema)
+// The statements "CREATE <kind> IF NOT EXISTS" of a file, aimed at `schema`.
+QStringList additions(DbNumber db, const QString& kind, const QString& schema)
 {
     QStringList statements;
-    static const QRegularExpression addedIndex(QStringLiteral("CREATE INDEX IF NOT EXISTS ([^;]+);"));
-    for (auto it = addedIndex.globalMatch(schemaSql(db)); it.hasNext();)
-        statements.append(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + schema + u'.' + it.next().captured(1));
+    const QString head = QStringLiteral("CREATE %1 IF NOT EXISTS ").arg(kind);
+    const QRegularExpression added(QRegularExpression::escape(head) + QStringLiteral("([^;]+);"));
+    for (auto it = added.globalMatch(schemaSql(db)); it.hasNext();)
+        statements.append(head + schema + u'.' + it.next().captured(1));
     return statements;
 }
+
+} // namespace
+
+QStringList schemaTables(DbNumber db) { return tablesOf(db, true); }
+
+QStringList requiredTables(DbNumber db) { return tablesOf(db, false); }
+
+QStringList addedTables(DbNumber db, const QString& schema) { return additions(db, QStringLiteral("TABLE"), schema); }
+
+QStringList addedIndexes(DbNumber db, const QString& schema) { return additions(db, QStringLiteral("INDEX"), schema); }
 
 namespace {
 

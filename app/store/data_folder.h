@@ -10,10 +10,14 @@
 // The statements that create a file's tables and indexes; empty for the five files that hold
 // no table (Um, camion, chauf, mat, obs).
 QString schemaSql(DbNumber db);
-// The tables of a file, in creation order.
+// The tables of a file, in creation order, those it gained after its first version included.
 QStringList schemaTables(DbNumber db);
-// The indexes a file gained after its first version ("CREATE INDEX IF NOT EXISTS ..."), each
-// with its index name prefixed by `schema` so that it goes into that file on a shared connection.
+// The tables every version of the file has: a file without one of them is not that file.
+QStringList requiredTables(DbNumber db);
+// The tables and the indexes a file gained after its first version ("CREATE TABLE IF NOT
+// EXISTS ...", "CREATE INDEX IF NOT EXISTS ..."), each with its name prefixed by `schema` so
+// that it goes into that file on a shared connection.
+QStringList addedTables(DbNumber db, const QString& schema);
 QStringList addedIndexes(DbNumber db, const QString& schema);
 
 struct DataFolderReport {

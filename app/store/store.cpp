@@ -51,6 +51,7 @@ QString schemaName(const DatabaseFile& file)
 // What the start-up message adds after "Ouverture Data/x.db impossible!" for a file that is there.
 const QString NOT_A_DATABASE = QStringLiteral(" Ce fichier n'est pas une base de données.");
 const QString CANNOT_BE_READ = QStringLiteral(" Ce fichier ne peut pas être lu.");
+const QString CANNOT_BE_CHANGED = QStringLiteral(" Ce fichier ne peut pas être modifié.");
 
 QString engineMessage(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
@@ -182,8 +183,8 @@ QString Store::openDatabases(const QString& folder)
             return relativePath(file.number);
         }
     }
-    // Files made by an older version lack the French name indexes: the lists still work without
-    // them, only slower, so a failure here stops nothing.
+    // Files made by an older version lack the indexes added since (French name order, stock
+    // card): the lists still work without them, only slower, so a failure here stops nothing.
     for (const DatabaseFile& file : FILES)
         for (const QString& index : addedIndexes(file.number, schemaName(file)))
             sqlite3_exec(connection(file.number), index.toUtf8().constData(), nullptr, nullptr, nullptr);
@@ -225,13 +226,16 @@ std::optional<QString> Store::openOne(const DatabaseFile& file)
     while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW)
         found.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0))));
     if (rc != SQLITE_DONE) return NOT_A_DATABASE;
-    for (const QString& table : schemaTables(file.number))
+    for (const QString& table : requiredTables(file.number))
         if (!found.contains(table, Qt::CaseInsensitive)) return QStringLiteral(" La table %1 manque dans ce fichier.").arg(table);
     // A write-protected file would open read-only and fail at every save: refuse it now.
-    if (sqlite3_db_readonly(db, schema.toUtf8().constData()) != 0) return QStringLiteral(" Ce fichier ne peut pas être modifié.");
+    if (sqlite3_db_readonly(db, schema.toUtf8().constData()) != 0) return CANNOT_BE_CHANGED;
     // The rollback journal, flushed to disk at every commit (WAL would be atomic per file only).
     const QString setup = QStringLiteral("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL;").arg(schema);
     if (sqlite3_exec(db, setup.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) return CANNOT_BE_READ;
+    // A file made by an older version lacks the tables added since; the operations need them.
+    for (const QString& table : addedTables(file.number, schema))
+        if (sqlite3_exec(db, table.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) return CANNOT_BE_CHANGED;
     byNumber_[file.number] = db;
     return std::nullopt;
 }

@@ -153,7 +153,8 @@ QString checkDatabaseFile(const QString& path, DbNumber number)
                            &statement, nullptr)
         != SQLITE_OK)
         return db.message();
-    for (const QString& table : schemaTables(number)) {
+    // A copy made before a table was added lacks it: the program adds it when it opens the file.
+    for (const QString& table : requiredTables(number)) {
         const QByteArray name = table.toUtf8();
         sqlite3_reset(statement);
         sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);

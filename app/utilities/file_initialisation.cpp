@@ -19,6 +19,8 @@ struct EmptiedTable {
     const char* database;  // "BASE DE DONNEES"
     const char* emptied;   // "FICHIER" once emptied
     const char* wasEmpty;  // "FICHIER" when it already was empty
+    // A table of the same file that holds more of each row, emptied with it (no line of its own).
+    const char* companion = nullptr;
 };
 
 // In the order they are emptied.
@@ -32,7 +34,8 @@ const EmptiedTable TABLES[] = {
     {FileGroup::Payments, DB_VER, "fVerE", "VERSEMENT", "Versements émis Clients fournisseurs", "Versements émis"},
     {FileGroup::CashOperations, DB_CAISSE, "fcaisse", "TRESORERIE", "Opérations de caisse", "Opérations de caisse"},
     {FileGroup::BankOperations, DB_BANK, "fbank", "TRESORERIE", "Opérations bancaires", "Opérations bancaires"},
-    {FileGroup::Products, DB_PROD, "fprod", "TABLES", "Table des produits", "Table des produits"},
+    // The minimum stocks go with the products: the codes start again at 1.
+    {FileGroup::Products, DB_PROD, "fprod", "TABLES", "Table des produits", "Table des produits", "fprodmin"},
     {FileGroup::ClientsSuppliers, DB_CF, "fCF", "TABLES", "Table des Clients fournisseurs", "Table des Clients fournisseurs"},
 };
 
@@ -68,6 +71,8 @@ bool emptyCheckedTables(Env& env, InitialisationForm& form)
         ++done;
         if (!form.isChecked(table.group)) continue;
         const QString name = text(table.table);
+        if (table.companion && !env.store.updateChecked(table.db, QStringLiteral("Delete FROM %1").arg(text(table.companion))))
+            return false;
         const QueryResult any = env.store.queryChecked(table.db, QStringLiteral("select 1 from %1 limit 1").arg(name));
         if (!any.ok) return false;
         if (any.isEmpty()) {

@@ -135,7 +135,7 @@ TEST_F(ProductsTest, SavingAnExistingCodeUpdatesTheProductAndItsRowInPlace)
     loadProductTab(env, form);
     ASSERT_EQ(designations(form), (QStringList{"A", "B"}));
 
-    selectProductRow(form, 1);
+    selectProductRow(env, form, 1);
     EXPECT_EQ(form.code, QStringLiteral("1"));
     EXPECT_EQ(form.purchasePrice, QStringLiteral("1.00"));
     EXPECT_EQ(form.focus, ProductField::InitialQuantity);
@@ -165,6 +165,71 @@ TEST_F(ProductsTest, AProductIsNotSavedWhenItsFamilyCannotBe)
     EXPECT_TRUE(products().empty());
     EXPECT_TRUE(form.list.isEmpty());
     EXPECT_EQ(form.designation, QStringLiteral("SEUL"));
+}
+
+TEST_F(ProductsTest, TheMinimumStockIsSavedShownClearedAndDeletedWithTheProduct)
+{
+    const auto minimums = [this] { return rows(DB_PROD, QStringLiteral("select CodeProd,QteMin from fprodmin order by CodeProd")); };
+    loadProductTab(env, form);
+    form.designation = QStringLiteral("CIMENT");
+    form.minimumStock = QStringLiteral("12,5");
+    saveProduct(env, form);
+    form.designation = QStringLiteral("SABLE"); // none typed: none stored
+    saveProduct(env, form);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(minimums(), (Rows{{"1", "1250"}}));
+    EXPECT_EQ(form.minimumStock, QString());
+
+    // Shown again whichever way the product is brought back, and only for its own product.
+    selectProductRow(env, form, 0);
+    EXPECT_EQ(form.minimumStock, QStringLiteral("12.50"));
+    selectProductRow(env, form, 1);
+    EXPECT_EQ(form.minimumStock, QString());
+    pickProductDesignation(env, form, QStringLiteral("CIMENT"));
+    EXPECT_EQ(form.minimumStock, QStringLiteral("12.50"));
+
+    // Changed to zero (reorder once out of stock), then emptied: the row goes.
+    form.minimumStock = QStringLiteral("0");
+    productReturnPressed(env, form, ProductField::MinimumStock);
+    EXPECT_EQ(minimums(), (Rows{{"1", "0"}}));
+    pickProductDesignation(env, form, QStringLiteral("CIMENT"));
+    form.minimumStock = QStringLiteral("  ");
+    saveProduct(env, form);
+    EXPECT_TRUE(minimums().empty());
+
+    // A wrong minimum refuses the whole save: the product keeps what it had.
+    pickProductDesignation(env, form, QStringLiteral("CIMENT"));
+    form.minimumStock = QStringLiteral("5");
+    saveProduct(env, form);
+    for (const char* wrong : {"-1", "CINQ", "1.2.3"}) {
+        pickProductDesignation(env, form, QStringLiteral("CIMENT"));
+        form.purchasePrice = QStringLiteral("7");
+        form.minimumStock = QString::fromUtf8(wrong);
+        saveProduct(env, form);
+        EXPECT_EQ(dialogs.takeShown(), (std::vector<ShownBox>{{"message", ERREUR, QStringLiteral("Stock minimum incorrect !")}}));
+        EXPECT_EQ(form.minimumStock, QString::fromUtf8(wrong));
+    }
+    EXPECT_EQ(minimums(), (Rows{{"1", "500"}}));
+    EXPECT_EQ(rows(DB_PROD, QStringLiteral("select Pa from fprod where Codeprod=1")), Rows{{"0"}});
+
+    // Deleting the product deletes its minimum: a later product given its code starts without one.
+    pickProductDesignation(env, form, QStringLiteral("CIMENT"));
+    dialogs.answers = {Dialogs::Answer::Yes};
+    deleteProduct(env, form);
+    EXPECT_TRUE(minimums().empty());
+    EXPECT_EQ(form.minimumStock, QString());
+}
+
+TEST_F(ProductsTest, AProductIsNotSavedWhenItsMinimumStockCannotBe)
+{
+    exec(DB_PROD, QStringLiteral("drop table fprodmin"));
+    form.designation = QStringLiteral("SEUL");
+    form.minimumStock = QStringLiteral("3");
+    saveProduct(env, form);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("no such table: fprodmin")));
+    EXPECT_TRUE(products().empty());
+    EXPECT_EQ(form.minimumStock, QStringLiteral("3"));
 }
 
 struct ProductUse {
@@ -219,7 +284,7 @@ TEST_F(ProductsTest, DeletingAsksAndOnlyYesDeletes)
                             QStringLiteral("Etes-vous sûr de vouloir supprimer ce produit?")};
 
     for (Dialogs::Answer answer : {Dialogs::Answer::No, Dialogs::Answer::Cancel}) {
-        selectProductRow(form, 0);
+        selectProductRow(env, form, 0);
         dialogs.answers = {answer};
         deleteProduct(env, form);
         EXPECT_EQ(dialogs.takeShown(), std::vector<ShownBox>{question});

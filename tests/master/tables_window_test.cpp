@@ -209,6 +209,29 @@ TEST_F(TablesWindowTest, TheProductKeysReachTheProductOperations)
     EXPECT_EQ(field<QLabel>(window.clientSupplierTab(), QStringLiteral("Code interne:"))->text(), QStringLiteral("3"));
 }
 
+// "Stock minimum:" comes after the wholesale price with Tab (Return there still saves), saves
+// with Return, and shows again when the product is picked in the list.
+TEST_F(TablesWindowTest, TheMinimumStockFieldFollowsTheWholesalePriceAndIsSavedWithTheProduct)
+{
+    open(PRODUCTS_TAB);
+    ProductTab* products = window.productTab();
+    clickRow(products, 1); // BRIQUE
+    QLineEdit* minimum = field<QLineEdit>(products, QStringLiteral("Stock minimum:"));
+    EXPECT_EQ(minimum->text(), QString());
+    field<QLineEdit>(products, QStringLiteral("Prix de vente en gros:"))->setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedLabel(), QStringLiteral("Stock minimum:"));
+    typeAndReturn(QStringLiteral("25"));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(rows(DB_PROD, QStringLiteral("select CodeProd,QteMin from fprodmin")), (Rows{{"2", "2500"}}));
+    EXPECT_EQ(minimum->text(), QString());
+
+    clickRow(products, 0);
+    EXPECT_EQ(minimum->text(), QString());
+    clickRow(products, 1);
+    EXPECT_EQ(minimum->text(), QStringLiteral("25.00"));
+}
+
 TEST_F(TablesWindowTest, TheClientSupplierKeysReachTheClientSupplierOperations)
 {
     open(CLIENTS_SUPPLIERS_TAB);

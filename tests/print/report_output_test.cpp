@@ -1,5 +1,7 @@
 // Reports printed to PDF and read back: journals of several pages.
 #include <gtest/gtest.h>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include "journals/document_journals.h"
 #include "ledger_fixture.h"
@@ -13,7 +15,39 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class ReportOutputTest : public LedgerFixture {};
+class ReportOutputTest : public LedgerFixture {
+protected:
+    // The purchase-cost journal printed to a PDF file named `name` (kept when samples are asked for).
+    QString printedPmpJournal(const StockJournalForm& form, const QString& name)
+    {
+        const QString pdf = dir.filePath(name);
+        PdfPrinterChoice printers(pdf);
+        printStockJournalPmp(env, printers, form);
+        EXPECT_TRUE(dialogs.shown.empty());
+        keepSample(pdf, name);
+        return pdf;
+    }
+};
+
+// The right edge of the rightmost word of each page and the page's width, in points
+// (pdftotext -bbox).
+std::vector<std::pair<double, double>> rightmostWords(const QString& pdf)
+{
+    QProcess process;
+    process.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    std::vector<std::pair<double, double>> pages;
+    static const QRegularExpression tag(uR"re(<page width="([\d.]+)"|<word xMin="[\d.]+" yMin="[\d.]+" xMax="([\d.]+)")re"_s);
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch found = it.next();
+        if (found.hasCaptured(1))
+            pages.emplace_back(0.0, found.captured(1).toDouble());
+        else if (!pages.empty())
+            pages.back().first = std::max(pages.back().first, found.captured(2).toDouble());
+    }
+    return pages;
+}
 
 } // namespace
 
@@ -68,13 +102,7 @@ TEST_F(ReportOutputTest, AStockJournalOfEightyProductsPrintsOnThreePagesWithTheT
     showStockJournalPmp(env, form);
     ASSERT_EQ(form.list.size(), 81);
 
-    const QString pdf = dir.filePath(u"stock-journal.pdf"_s);
-    PdfPrinterChoice printers(pdf);
-    printStockJournalPmp(env, printers, form);
-    EXPECT_TRUE(dialogs.shown.empty());
-    keepSample(pdf, u"stock-journal.pdf"_s);
-
-    const QStringList pages = pdfPages(pdf);
+    const QStringList pages = pdfPages(printedPmpJournal(form, u"stock-journal.pdf"_s));
     ASSERT_EQ(pages.size(), 3);
     for (const QString& page : pages) {
         EXPECT_TRUE(page.contains(u"JOURNAL DE STOCK (PMP)"_s));
@@ -91,4 +119,44 @@ TEST_F(ReportOutputTest, AStockJournalOfEightyProductsPrintsOnThreePagesWithTheT
     // 1 + 4 + ... + 6 400 = 173 880.00, after the last product on the last page.
     EXPECT_TRUE(hasRow(pages[2], {u"PRODUIT 080"_s}));
     EXPECT_TRUE(hasRow(pages[2], {u"T ?O ?T ?A ?L"_s, exact(u"173 880.00"_s)}));
+}
+
+TEST_F(ReportOutputTest, TheStockJournalBelowTheMinimumPrintsTheQuantityToOrderWithinThePage)
+{
+    // Product n: n.00 in stock, a minimum of 2n.00 for the even ones (n.00 to order), none for the odd ones.
+    for (int n = 1; n <= 60; ++n) {
+        addProduct(n, u"LIANTS"_s, u"PRODUIT À RECOMMANDER N° %1"_s.arg(n, 3, 10, QLatin1Char('0')), 100 * n);
+        if (n % 2 == 0) exec(DB_PROD, u"insert into fprodmin (CodeProd,QteMin) values (?,?)"_s, {n, 200 * n});
+    }
+    exec(DB_PROD, u"update fprod set Pa = 123456"_s);
+    StockJournalForm form;
+    form.openingDate = u"14/03/2026"_s;
+    form.family = u"LIANTS"_s;
+    form.belowMinimum = true;
+    showStockJournalPmp(env, form);
+    ASSERT_EQ(form.list.size(), 31);
+
+    const QString pdf = printedPmpJournal(form, u"stock-journal-minimum.pdf"_s);
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(hasRow(pages[0], {exact(u"JOURNAL DE STOCK (PMP)"_s), u"Famille:LIANTS"_s, u"ARRETE AU : 14/03/2026"_s}));
+    EXPECT_TRUE(pages[0].contains(u"SOUS LE STOCK MINIMUM"_s));
+    EXPECT_TRUE(hasRow(pages[0], {u"Code"_s, u"Désignation"_s, u"Qté actuelle"_s, exact(u"P. M. P."_s), u"Valeur"_s,
+                                  u"A commander"_s}));
+    for (int n = 2; n <= 60; n += 2) {
+        const QString figure = exact(u"%1.00"_s.arg(n));
+        const QString value = exact(formatAmount(lineAmount(Amount::fromUnits(n), Amount::fromCents(123456))));
+        EXPECT_TRUE(hasRow(pages[0], {QString::number(n), u"PRODUIT À RECOMMANDER N° %1"_s.arg(n, 3, 10, QLatin1Char('0')),
+                                      figure, exact(u"1 234.56"_s), value, figure}))
+            << n;
+    }
+    EXPECT_TRUE(hasRow(pages[0], {u"T ?O ?T ?A ?L"_s, exact(u"1 148 140.80"_s)}));
+    EXPECT_FALSE(pages[0].contains(u"N° 001"_s));
+    // Nothing runs past the page's right edge, less its margin.
+    const std::vector<std::pair<double, double>> edges = rightmostWords(pdf);
+    ASSERT_EQ(edges.size(), 1u);
+    for (const auto& [right, width] : edges) {
+        EXPECT_GT(right, width * 0.85);
+        EXPECT_LT(right, width * 20 / 21);
+    }
 }

@@ -111,6 +111,57 @@ TEST_F(StockJournalsTest, TheFamilyFilterRestrictsThePurchaseCostJournalOnly)
     EXPECT_EQ(codes(form).size(), 5);
 }
 
+// "Sous le stock minimum": the products at or below their minimum, whatever the sign of their
+// stock, with what brings them back to it; the others and the products without one are left out.
+TEST_F(StockJournalsTest, BelowTheMinimumListsTheProductsAtOrBelowItWithTheQuantityToOrder)
+{
+    const struct {
+        int code;
+        const char* minimum; // hundredths, null for none
+        const char* toOrder; // null when not listed
+    } cases[] = {
+        {5, nullptr, nullptr}, // AGRAFES 200.00, no minimum
+        {1, "1200", nullptr},  // CIMENT 12.50, above
+        {3, "3", "0.00"},      // VIS 0.03, at the minimum
+        {4, "200", "2.00"},    // PLATRE 0.00, below
+        {2, "0", "5.00"},      // BRIQUE -5.00, a negative stock under a minimum of zero
+    };
+    QStringList expected;
+    for (const auto& c : cases) {
+        if (c.minimum) exec(DB_PROD, u"insert into fprodmin (CodeProd,QteMin) values (?,?)"_s, {c.code, QString::fromLatin1(c.minimum)});
+        if (c.toOrder) expected.append(QString::number(c.code));
+    }
+    StockJournalForm form = journal(false, StockJournalSort::Code); // "Afficher le stock nul" does not hide them
+    form.belowMinimum = true;
+    showStockJournalPmp(env, form);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(form.listedBelowMinimum);
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(codes(form), expected);
+    for (int row = 0; row + 1 < form.list.size(); ++row) {
+        const QStringList& cells = form.list.rows[row];
+        for (const auto& c : cases) {
+            if (QString::number(c.code) != cells[PMP_CODE]) continue;
+            EXPECT_EQ(cells.value(PMP_TO_ORDER), QString::fromLatin1(c.toOrder)) << c.code;
+        }
+    }
+    EXPECT_EQ(form.list.rows[0], (QStringList{u"2"_s, u"BRIQUE"_s, u"10.00"_s, u"5.00"_s, u"0.00"_s, u"0.00"_s, u"20.00"_s,
+                                              u"-5.00"_s, u"25.00"_s, u"-125.00"_s, u"5.00"_s}));
+    // The total of the values listed.
+    EXPECT_EQ(form.list.rows.back()[PMP_VALUE], u"-124.97"_s);
+    EXPECT_EQ(form.list.alignmentOf(PMP_TO_ORDER), ALIGN_RIGHT);
+
+    // Within the family chosen; and unchecked, the journal is as before.
+    form.family = u"LIANTS"_s;
+    showStockJournalPmp(env, form);
+    EXPECT_EQ(codes(form), QStringList{u"4"_s});
+    form.belowMinimum = false;
+    showStockJournalPmp(env, form);
+    EXPECT_EQ(codes(form), QStringList{u"1"_s});
+    EXPECT_EQ(form.list.rows[0].size(), PMP_TO_ORDER);
+    EXPECT_FALSE(form.listedBelowMinimum);
+}
+
 TEST_F(StockJournalsTest, EachSortOrdersTheLinesByItsKeyAndTheValueIsTheOneTheJournalShows)
 {
     const struct {

@@ -109,6 +109,47 @@ TEST_F(StockReportPrintoutsTest, ThePurchaseCostJournalPrintsItsHeaderAndFourFig
     EXPECT_EQ(dialogs.takeShown(), std::vector<ShownBox>({{u"message"_s, u"Erreur"_s, u"Il n'y a rien à imprimer ! "_s}}));
 }
 
+// Below the minimum, the quantity to order takes the place of the initial quantity: the family,
+// the date and every figure stay on the page.
+TEST_F(StockReportPrintoutsTest, ThePurchaseCostJournalBelowTheMinimumPrintsTheQuantityToOrderWithinThePage)
+{
+    StockJournalForm form = pmpJournal(37, u"LIANTS"_s);
+    form.listedBelowMinimum = true;
+    for (int row = 0; row + 1 < form.list.size(); ++row) form.list.rows[row] << u"1 250.75"_s;
+    printStockJournalPmp(env, printers, form);
+    const CanvasRecord& record = printers.last();
+    EXPECT_EQ(record.pages, 2);
+
+    const std::optional<CanvasCall> subtitle = record.findText(u"SOUS LE STOCK MINIMUM"_s);
+    ASSERT_TRUE(subtitle);
+    EXPECT_EQ(subtitle->x, sx(1.2f));
+    EXPECT_EQ(subtitle->y, sy(4) + sy(0.7f));
+    EXPECT_EQ(record.findText(u"Famille:LIANTS"_s)->x, sx(13));
+    EXPECT_EQ(record.findText(u"ARRETE AU : 14/03/2026"_s)->x, sx(15) + sx(0.5f));
+    const std::optional<CanvasCall> heading = record.findText(u"A commander"_s);
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->x, sx(17.7f) + sx(0.1f));
+    EXPECT_FALSE(record.hasText(u"Qté initiale"_s));
+    EXPECT_FALSE(record.hasText(u"10.00"_s)); // the initial quantity
+    const int row = sy(4) + sy(1.6f) + sy(1) + sy(0.4f);
+    EXPECT_EQ(record.findText(u"PRODUIT 1"_s)->x, sx(3.5f) + sx(0.2f));
+    EXPECT_EQ(rightEdge(record, u"12.50"_s, row), sx(13) - sx(0.4f) + sx(0.19f));
+    EXPECT_EQ(rightEdge(record, u"850.00"_s, row), sx(15) - sx(0.4f) + sx(0.19f));
+    EXPECT_EQ(rightEdge(record, u"10 625.00"_s, row), sx(17.7f) - sx(0.4f) + sx(0.19f));
+    EXPECT_EQ(rightEdge(record, u"1 250.75"_s, row), sx(20) - sx(0.4f) + sx(0.19f));
+    // The total on the second page under the last product, the rule over its "P. M. P." and "Valeur".
+    const int totalRow = row + sy(0.6f);
+    EXPECT_EQ(pagesOf(record, u"T O T A L"_s), std::vector<int>{2});
+    EXPECT_EQ(rightEdge(record, u"99 999.99"_s, totalRow), sx(17.7f) - sx(0.4f) + sx(0.19f));
+    EXPECT_TRUE(hasRule(record, sx(13), sx(17.7f), totalRow + sy(0.6f) - sy(0.7f)));
+    EXPECT_EQ(pagesOf(record, u"A commander"_s), (std::vector<int>{1, 2}));
+    for (const CanvasCall& text : record.texts()) {
+        EXPECT_GE(text.x, 0) << text.text.toStdString();
+        EXPECT_LE(text.x + recordedTextWidth(text.font, text.text), sx(20)) << text.text.toStdString();
+    }
+    for (const CanvasCall& line : record.ofKind(CanvasCall::Line)) EXPECT_LE(std::max(line.x, line.x2), sx(20));
+}
+
 TEST_F(StockReportPrintoutsTest, ALongJournalRepeatsItsHeadingsOnEveryPageAndKeepsTheTotalWithARow)
 {
     // Rows from 6.9 units down, 0.6 apart, to the page limit (6 600 of 6 800 pixels): 37 a page.

@@ -67,6 +67,31 @@ TEST_F(StockReportTabsTest, F8ListsThePurchaseCostJournalAndEachSortBoxListsItAg
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// "Sous le stock minimum" lists the journal again at once, with the quantity to order shown only
+// while the list holds it; the sale-price journal has no such box.
+TEST_F(StockReportTabsTest, TheBelowMinimumBoxListsThePurchaseCostJournalAgainWithTheQuantityToOrder)
+{
+    exec(DB_PROD, u"insert into fprodmin (CodeProd,QteMin) values (2,100)"_s); // BRIQUE: no stock, minimum 1
+    open(StockWindow::TAB_JOURNAL_PURCHASE_COST);
+    EXPECT_EQ(atCost->lines->columnTitle(PMP_TO_ORDER), u" Qté à commander"_s);
+    press(Qt::Key_F8);
+    EXPECT_TRUE(atCost->lines->isColumnHidden(PMP_TO_ORDER));
+
+    atCost->belowMinimum->click();
+    EXPECT_EQ(codes(atCost->lines), QStringList{u"2"_s});
+    EXPECT_EQ(atCost->lines->rows().rows[0][PMP_TO_ORDER], u"1.00"_s);
+    EXPECT_FALSE(atCost->lines->isColumnHidden(PMP_TO_ORDER));
+    press(Qt::Key_F2);
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_TRUE(printers.last().hasText(u"SOUS LE STOCK MINIMUM"_s));
+
+    atCost->belowMinimum->click();
+    EXPECT_EQ(codes(atCost->lines), (QStringList{u"3"_s, u"1"_s}));
+    EXPECT_TRUE(atCost->lines->isColumnHidden(PMP_TO_ORDER));
+    EXPECT_EQ(atSalePrice->belowMinimum, nullptr);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(StockReportTabsTest, TheSalePriceJournalHasItsOwnBoxesAndButtons)
 {
     open(StockWindow::TAB_JOURNAL_SALE_PRICE);

@@ -84,6 +84,38 @@ TEST_F(DeliveryTest, APickedLineGivesItsQuantityBackToItsOwnProductOnly)
     EXPECT_EQ(lines(), Rows({{u"1"_s, u"1"_s, u"600"_s}}));
 }
 
+// The warning comes once, after the line that takes the stock from the minimum or above to
+// below it; the line is saved all the same.
+TEST_F(DeliveryTest, ALineThatTakesTheStockBelowItsMinimumWarnsOnceAfterItIsSaved)
+{
+    exec(DB_PROD, u"insert into fprodmin (CodeProd,QteMin) values (1,400)"_s); // CIMENT: 10 in stock, minimum 4
+    const ShownBox warning{u"message"_s, u"Stock minimum"_s,
+                           u"Attention : le stock de « CIMENT 50KG » (3.00) est passé sous le stock minimum (4.00) !"_s};
+    validate(u"CIMENT 50KG"_s, u"5"_s); // 5 left: above
+    validate(u"CIMENT 50KG"_s, u"1"_s); // 4 left: at the minimum, not below it
+    EXPECT_TRUE(dialogs.shown.empty());
+    validate(u"CIMENT 50KG"_s, u"1"_s); // 3 left
+    EXPECT_EQ(shown(), std::vector<ShownBox>{warning});
+    EXPECT_EQ(lines().size(), 3u);
+    EXPECT_EQ(form.lines.size(), 3);
+    validate(u"CIMENT 50KG"_s, u"1"_s); // 2 left: below already
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // A modified line counts its own quantity back: 5 -> 1 raises the stock to 6, 1 -> 3 takes it to 4
+    // (no warning), then 3 -> 4 takes it below again.
+    for (const auto& [quantity, box] : {std::pair{u"1"_s, false}, std::pair{u"3"_s, false}, std::pair{u"4"_s, true}}) {
+        selectDeliveryListRow(env, form, 0);
+        form.quantity = quantity;
+        validateDeliveryLine(env, form);
+        EXPECT_EQ(shown().size(), box ? 1u : 0u) << quantity.toStdString();
+    }
+    EXPECT_EQ(stock("1", "1000"), 300);
+
+    // A product without a minimum never warns, down to an empty stock.
+    validate(u"VERNIS 1L"_s, u"3"_s);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(DeliveryTest, AnUnknownProductIsRefusedAndNeverCreated)
 {
     validate(u"CIMENT 25KG"_s, u"1"_s);

@@ -1,6 +1,7 @@
 // The demo and scale data sets keep the documents' rules: every summary row matches its lines
 // and its balances follow from each other.
 #include "demo_data.h"
+#include "reports/stock_journals.h"
 #include "scale_data.h"
 #include "stock_fixture.h"
 #include "treasury/balances.h"
@@ -32,6 +33,16 @@ TEST_F(GeneratedDataTest, TheDemoDocumentsAreTypedThroughTheOperations)
     EXPECT_TRUE(inconsistentDocuments(store, DB_BL, u"fBL"_s).empty());
     // The client of the first delivery paid 50 000.00 of 156 400.00, on top of his opening 3 500.00.
     EXPECT_EQ(computeClientSupplierBalance(env, u"ENTREPRISE BATIR PLUS"_s).text, u"109 900.00"_s);
+    // A few products are at or below their minimum stock, so that the list to reorder is not empty.
+    StockJournalForm belowMinimum;
+    belowMinimum.belowMinimum = true;
+    showStockJournalPmp(env, belowMinimum);
+    QStringList toOrder;
+    for (int row = 0; row + 1 < belowMinimum.list.size(); ++row)
+        toOrder.append(belowMinimum.list.rows[row][PMP_DESIGNATION] + u": "_s + belowMinimum.list.rows[row][PMP_TO_ORDER]);
+    EXPECT_EQ(toOrder, (QStringList{u"CIMENT CPJ 42.5 SAC 50KG: 10.00"_s, u"CÂBLE RIGIDE 2.5MM² (100M): 0.00"_s,
+                                    u"PEINTURE À EAU BLANCHE 25KG: 4.00"_s}));
+    EXPECT_EQ(rows(DB_PROD, u"select count(*) from fprodmin"_s), Rows({{u"5"_s}}));
 }
 
 TEST_F(GeneratedDataTest, TheScaleDataKeepsTheDocumentsRules)

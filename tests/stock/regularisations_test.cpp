@@ -126,6 +126,27 @@ TEST_F(RegularisationTest, ValidatingAProductAgainReplacesItsLineAndGivesItsOwnE
     EXPECT_EQ(stockOf(u"1"_s, u"1275"_s), Amount());
 }
 
+// An exit, or a line replaced by a smaller movement, that takes the stock below the minimum warns
+// after it is saved.
+TEST_F(RegularisationTest, ALineThatTakesTheStockBelowItsMinimumWarns)
+{
+    exec(DB_PROD, u"insert into fprodmin (CodeProd,QteMin) values (1,1000)"_s); // 12.75 in stock, minimum 10
+    validate(u"CIMENT 50KG"_s, QString(), u"2.75"_s); // 10.00: at the minimum
+    EXPECT_TRUE(dialogs.shown.empty());
+    validate(u"CIMENT 50KG"_s, QString(), u"3"_s); // the line replaced: 9.75
+    EXPECT_EQ(shown(), (std::vector<ShownBox>{{u"message"_s, u"Stock minimum"_s,
+                                               u"Attention : le stock de « CIMENT 50KG » (9.75) est passé sous le stock minimum (10.00) !"_s}}));
+    EXPECT_EQ(stored().size(), 1u);
+
+    newRegularisation(env, form);
+    validate(u"CIMENT 50KG"_s, u"2"_s, QString()); // 11.75: an entry never warns
+    EXPECT_TRUE(dialogs.shown.empty());
+    validate(u"CIMENT 50KG"_s, u"0.25"_s, QString()); // the entry made smaller: 10.00, still not below
+    EXPECT_TRUE(dialogs.shown.empty());
+    validate(u"CIMENT 50KG"_s, u"0.10"_s, QString()); // 9.85
+    EXPECT_EQ(shown().size(), 1u);
+}
+
 TEST_F(RegularisationTest, AnUnknownDesignationBecomesAProductSoldByTheUnit)
 {
     validate(u"BRIQUE ROUGE"_s, u"100"_s, QString(), u"TROUVE EN DEPOT"_s);

@@ -20,6 +20,7 @@ struct ExpectedTable {
 
 const ExpectedTable EXPECTED[] = {
     {DB_PROD, "prod.db", "fprod", "Codeprod:INTEGER fam:TEXT ref:TEXT Prod:TEXT Um:TEXT Qi:INTEGER Pa:INTEGER Pvd:INTEGER Pvg:INTEGER"},
+    {DB_PROD, "prod.db", "fprodmin", "CodeProd:INTEGER QteMin:INTEGER"},
     {DB_FAM, "fam.db", "ffam", "fam:TEXT"},
     {DB_CF, "CF.db", "fCF", "CodeCF:INTEGER CF:TEXT Ad:TEXT Tel:TEXT Rc:TEXT Mf:TEXT Art:TEXT Nis:TEXT Si:INTEGER typecf:TEXT"},
     {DB_BL, "bl.db", "fBL",

@@ -9,6 +9,7 @@
 
 #include "data_fixture.h"
 #include "store/data_folder.h"
+#include "utilities/data_copies.h"
 
 using StoreTest = DataFixture;
 
@@ -142,6 +143,28 @@ TEST_F(StoreTest, AFileThatIsNotADatabaseOrLacksATableIsRefusedWithTheReason)
     }
     EXPECT_TRUE(store.openDatabases(folder()).isEmpty());
     EXPECT_TRUE(store.openFailure().isEmpty());
+}
+
+// A folder made before the minimum stocks existed lacks their table: it is still a Data folder,
+// its copies pass the check, and opening it adds the table; a file that cannot take the table
+// is refused.
+TEST_F(StoreTest, AFolderWithoutALaterTableOpensAndGetsIt)
+{
+    const QString prod = folder() + QStringLiteral("/Data/prod.db");
+    ASSERT_TRUE(store.updateChecked(DB_PROD, QStringLiteral("DROP TABLE fprodmin")));
+    store.closeAll();
+    EXPECT_EQ(checkDatabaseFile(prod, DB_PROD), QString());
+
+    ASSERT_EQ(store.openDatabases(folder()), QString());
+    EXPECT_TRUE(store.updateChecked(DB_PROD, QStringLiteral("insert into fprodmin (CodeProd,QteMin) values (1,500)")));
+    EXPECT_EQ(rows(DB_PROD, QStringLiteral("select CodeProd,QteMin from fprodmin")), (Rows{{"1", "500"}}));
+
+    // An index already holds the table's name: the table cannot be made, the file is refused.
+    ASSERT_TRUE(store.updateChecked(DB_PROD, QStringLiteral("DROP TABLE fprodmin")));
+    ASSERT_TRUE(store.updateChecked(DB_PROD, QStringLiteral("CREATE INDEX fprodmin ON fprod (Pa)")));
+    store.closeAll();
+    EXPECT_EQ(store.openDatabases(folder()), QDir::toNativeSeparators(QStringLiteral("Data/prod.db")));
+    EXPECT_TRUE(store.openFailure().endsWith(QStringLiteral(" Ce fichier ne peut pas être modifié."))) << qUtf8Printable(store.openFailure());
 }
 
 // Another program reading a file for a moment (a backup, a second look at the data) makes a save

@@ -21,6 +21,7 @@ protected:
         form.today = clock.day;
         form.password = u"780925"_s;
         addProduct(1, u"CIMENTERIE"_s, u"CIMENT 50KG"_s, u"SAC"_s, 1000, 85000, 98000);
+        exec(DB_PROD, u"insert into fprodmin (CodeProd,QteMin) values (1,300)"_s);
         addClientSupplier(1, u"SARL ATLAS"_s, 0, u"X"_s);
         addNote(u"fBr"_s, 1, 1, 1, 1000, 85000, 0, u"A TERME"_s);
         addNote(u"fBL"_s, 1, 1, 1, 500, 49000, 0, u"A TERME"_s);
@@ -42,7 +43,7 @@ protected:
         const std::pair<DbNumber, const char*> tables[] = {
             {DB_BR, "fBr"},     {DB_BL, "fBL"},       {DB_FACV, "facv"},   {DB_FACP, "facp"}, {DB_BRS, "fbrs"},
             {DB_VER, "fVerR"},  {DB_VER, "fVerE"},    {DB_CAISSE, "fcaisse"}, {DB_BANK, "fbank"},
-            {DB_PROD, "fprod"}, {DB_CF, "fCF"},       {DB_BC, "fbc"}};
+            {DB_PROD, "fprod"}, {DB_PROD, "fprodmin"}, {DB_CF, "fCF"}, {DB_BC, "fbc"}};
         QStringList names;
         for (const auto& [db, table] : tables)
             if (!rows(db, u"select 1 from %1 limit 1"_s.arg(QString::fromLatin1(table))).empty())
@@ -66,7 +67,7 @@ TEST_F(InitialisationTest, AWrongOrEmptyPasswordEmptiesNothingAndCopiesNothing)
     form.password.clear();
     initialiseFiles(env, form);
     EXPECT_EQ(dialogs.takeShown(), std::vector<ShownBox>{error("Mot de passe incorrect !")});
-    EXPECT_EQ(tablesWithRows().size(), 11); // all but the proformas
+    EXPECT_EQ(tablesWithRows().size(), 12); // all but the proformas
     EXPECT_FALSE(QFileInfo::exists(backups()));
 }
 
@@ -94,7 +95,8 @@ TEST_F(InitialisationTest, TheMovementTablesAreEmptiedWithTheirResultLinesAfterA
                                        {u"TRESORERIE"_s, u"Opérations bancaires"_s, EMPTIED}}));
     EXPECT_EQ(form.results.toneOf(2).text, 0xFC0503); // the table that already was empty, in red
     EXPECT_EQ(form.results.toneOf(1), RowTone{});
-    EXPECT_EQ(tablesWithRows(), (QStringList{u"fBL"_s, u"fbrs"_s, u"fprod"_s, u"fCF"_s, u"fbc"_s}));
+    // The minimum stocks stay with their products.
+    EXPECT_EQ(tablesWithRows(), (QStringList{u"fBL"_s, u"fbrs"_s, u"fprod"_s, u"fprodmin"_s, u"fCF"_s, u"fbc"_s}));
     // The copy made first holds what was emptied; it is never offered for a restore.
     EXPECT_EQ(entries(backups()), QStringList{u"140326"_s});
     EXPECT_EQ(checkDataCopy(QDir(backups()).filePath(u"140326"_s)), QString());
@@ -126,7 +128,7 @@ TEST_F(InitialisationTest, AMasterTableTakesAlongTheTablesThatUseItOnceTheUserAg
          "Si vous supprimez la table des Clients-fournisseurs, tous les autres fichiers utilisant des clients ou des "
          "fournisseurs seront automatiquement supprimés. Etes-vous sûr de vouloir supprimer la table des Clients "
          "fournisseurs et toutes les ventes et les versements?",
-         {u"fbrs"_s, u"fcaisse"_s, u"fbank"_s, u"fprod"_s, u"fbc"_s},
+         {u"fbrs"_s, u"fcaisse"_s, u"fbank"_s, u"fprod"_s, u"fprodmin"_s, u"fbc"_s},
          {u"Fichier réceptions"_s, u"Fichier livraisons"_s, u"Factures ventes"_s, u"Factures proformas"_s,
           u"Versements reçus Clients fournisseurs"_s, u"Versements émis Clients fournisseurs"_s,
           u"Table des Clients fournisseurs"_s}},

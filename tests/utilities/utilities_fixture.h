@@ -63,13 +63,15 @@ protected:
              {number, date, toDateNum(date), receipt, expense});
     }
 
-    // Writes bytes over the middle of a database file, as a failing disk would.
+    // Writes bytes over the head of the middle page of a database file, as a failing disk would
+    // (over a page's free space, the integrity check would see nothing wrong).
     static void damage(const QString& file)
     {
+        constexpr qint64 PAGE = 4096;
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_GT(f.size(), 1024);
-        f.seek(f.size() / 2);
+        ASSERT_GT(f.size(), 2 * PAGE);
+        f.seek(f.size() / PAGE / 2 * PAGE);
         f.write(QByteArray(512, '\x5a'));
     }
 

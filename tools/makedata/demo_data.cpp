@@ -35,6 +35,19 @@ const DemoProduct PRODUCTS[] = {
     {"FER À BÉTON", "FIL À LIGATURER", "KG", 150, 21000, 28000, 26000},
 };
 
+// Minimum stocks in units: the cement and the paint end below theirs, the cable at its own, the
+// white cement and the tap above.
+const struct {
+    const char* designation;
+    int units;
+} MINIMUM_STOCKS[] = {
+    {"CIMENT CPJ 42.5 SAC 50KG", 250},
+    {"PEINTURE À EAU BLANCHE 25KG", 30},
+    {"CÂBLE RIGIDE 2.5MM² (100M)", 22},
+    {"CIMENT BLANC SAC 25KG", 50},
+    {"ROBINET D'ARRÊT 1/2\"", 20},
+};
+
 struct DemoClientSupplier {
     const char* name;
     const char* address;
@@ -164,5 +177,11 @@ bool addDemoData(Env& env)
         if (!typeDocument(env, RECEPTION_OPERATIONS, document)) return false;
     for (const DemoDocument& document : DELIVERIES)
         if (!typeDocument(env, DELIVERY_OPERATIONS, document)) return false;
-    return true;
+    // Set once the documents are typed, as a shop does when it starts to watch its shelves.
+    Transaction minimums(store, DB_PROD);
+    for (const auto& m : MINIMUM_STOCKS)
+        if (!store.updateChecked(DB_PROD, QStringLiteral("insert into fprodmin (CodeProd,QteMin) select Codeprod, ? from fprod where Prod=?"),
+                                 {qint64(m.units) * 100, QString::fromUtf8(m.designation)}))
+            return false;
+    return minimums.commit();
 }

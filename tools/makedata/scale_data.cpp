@@ -105,6 +105,7 @@ bool addScaleData(Env& env, qint64 documents, ScaleDataSize* size, const ScaleCa
     PreparedStatement family = store.prepare(DB_FAM, QStringLiteral("insert into ffam (fam) values (?)"));
     PreparedStatement product = store.prepare(
         DB_PROD, QStringLiteral("insert into fprod (Codeprod,fam,ref,Prod,Um,Qi,Pa,Pvd,Pvg) values (?,?,?,?,?,?,?,?,?)"));
+    PreparedStatement minimumStock = store.prepare(DB_PROD, QStringLiteral("insert into fprodmin (CodeProd,QteMin) values (?,?)"));
     PreparedStatement clientSupplier = store.prepare(
         DB_CF, QStringLiteral("insert into fCF (CodeCF,CF,Ad,Tel,Rc,Mf,Art,Nis,Si,typecf) values (?,?,?,?,?,?,?,?,?,?)"));
     PreparedStatement receptionRow = store.prepare(DB_BR, INSERT_DOCUMENT_ROW.arg(QStringLiteral("fBr")));
@@ -117,8 +118,10 @@ bool addScaleData(Env& env, qint64 documents, ScaleDataSize* size, const ScaleCa
     PreparedStatement bankOperation = store.prepare(DB_BANK, insertOperation.arg(QStringLiteral("fbank"), QStringLiteral("ref")));
     if (!store.updateChecked(DB_SITRES, QStringLiteral("insert into fSitres (sicaisse,sibank) values (?,?)"), {2500000, 150000000}))
         return false;
-    // The books draw from a generator of their own, so the documents stay what they were.
+    // The books and the minimum stocks draw from generators of their own, so the documents stay
+    // what they were.
     std::mt19937_64 bookRandom(21);
+    std::mt19937_64 minimumRandom(22);
 
     for (int f = 1; f <= FAMILIES; ++f)
         if (!family.run({QStringLiteral("FAMILLE %1").arg(f, 2, 10, QLatin1Char('0'))})) return false;
@@ -133,6 +136,10 @@ bool addScaleData(Env& env, qint64 documents, ScaleDataSize* size, const ScaleCa
                           wholesaler ? catalogueDesignation(code - 1) : QStringLiteral("PRODUIT %1").arg(code, 6, 10, QLatin1Char('0')),
                           p.unit, between(0, 1000) * 100,
                           p.purchasePrice, p.salePrice, p.salePrice}))
+            return false;
+        // One product in four has a minimum stock, to be reordered below it.
+        if (code % 4 == 0
+            && !minimumStock.run({code, std::uniform_int_distribution<qint64>(0, 1500)(minimumRandom) * 100}))
             return false;
     }
     const auto productCode = [](std::size_t index) {
