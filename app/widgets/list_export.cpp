@@ -62,19 +62,22 @@ void setCsvTitle(QTreeView* list, std::function<QString()> title) { exportOf(lis
 CsvList shownList(const QTreeView* list)
 {
     const QAbstractItemModel* model = list->model();
-    const int columns = model->columnCount();
+    // A column the list hides (shown only in some modes) is not part of what the user sees.
+    QList<int> columns;
+    for (int column = 0; column < model->columnCount(); ++column)
+        if (!list->isColumnHidden(column)) columns.append(column);
     CsvList csv;
-    for (int column = 0; column < columns; ++column) {
+    for (int column : columns) {
         csv.titles.append(model->headerData(column, Qt::Horizontal).toString());
         csv.amountColumns.append(false);
     }
     for (int row = 0; row < model->rowCount(); ++row) {
         if (list->isRowHidden(row, {})) continue;
         QStringList cells;
-        for (int column = 0; column < columns; ++column) {
-            const QModelIndex index = model->index(row, column);
+        for (qsizetype shown = 0; shown < columns.size(); ++shown) {
+            const QModelIndex index = model->index(row, columns[shown]);
             cells.append(index.data().toString());
-            if (alignmentOf(index.data(Qt::TextAlignmentRole)) & Qt::AlignRight) csv.amountColumns[column] = true;
+            if (alignmentOf(index.data(Qt::TextAlignmentRole)) & Qt::AlignRight) csv.amountColumns[shown] = true;
         }
         csv.rows.push_back(cells);
     }

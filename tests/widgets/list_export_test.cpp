@@ -48,16 +48,17 @@ TEST_F(ListExportTest, EveryListOffersItsExportOnItsContextMenuAndCtrlE)
 }
 
 // Rows the view hides (a filter) are left out; amounts are looked for in right-aligned columns only.
-TEST(ShownList, TakesTheRowsTheViewShowsAndItsRightAlignedColumnsAsAmounts)
+TEST(ShownList, TakesTheRowsAndColumnsTheViewShowsAndItsRightAlignedColumnsAsAmounts)
 {
-    ListTable list({{QStringLiteral(" Désignation"), 100}, {QStringLiteral(" Montant"), 80}}, Qt::white);
+    ListTable list({{QStringLiteral(" Désignation"), 100}, {QStringLiteral(" Montant"), 80}, {QStringLiteral(" Caché"), 80}}, Qt::white);
     ListView rows;
-    rows.append({QStringLiteral("1 250.00"), QStringLiteral("1 250.00")});
-    rows.append({QStringLiteral("CACHÉE"), QStringLiteral("5.00")});
-    rows.append({QStringLiteral("VIS"), QStringLiteral("-0.50")});
+    rows.append({QStringLiteral("1 250.00"), QStringLiteral("1 250.00"), QStringLiteral("1.00")});
+    rows.append({QStringLiteral("CACHÉE"), QStringLiteral("5.00"), QStringLiteral("2.00")});
+    rows.append({QStringLiteral("VIS"), QStringLiteral("-0.50"), QStringLiteral("3.00")});
     setColumnAlignment(rows, 1, ALIGN_RIGHT);
     list.showRows(rows);
     list.setRowHidden(1, {}, true);
+    list.setColumnHidden(2, true);
 
     const CsvList shown = shownList(&list);
     EXPECT_EQ(shown.titles, QStringList({QStringLiteral(" Désignation"), QStringLiteral(" Montant")}));
