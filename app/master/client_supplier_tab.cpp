@@ -26,7 +26,7 @@ ClientSupplierTab::ClientSupplierTab(Env& env, QWidget* parent)
                clientSupplierReturnPressed, sortClientSupplierList, clearClientSupplierFields,
                findClientSupplierByName,
                [](Env&, ClientSupplierForm& form, int row) { selectClientSupplierRow(form, row); },
-               fetchMoreClientsSuppliers, filterClientSupplierList},
+               fetchMoreClientsSuppliers, fetchRestOfClientsSuppliers, filterClientSupplierList},
               parent),
       code_(codeLabel()),
       name_(upperCaseComboBox())

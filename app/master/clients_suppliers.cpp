@@ -109,13 +109,21 @@ void sortClientSupplierList(Env& env, ClientSupplierForm& form)
 
 void filterClientSupplierList(Env& env, ClientSupplierForm& form) { fillList(env, form, form.listOrder); }
 
-void fetchMoreClientsSuppliers(Env& env, ClientSupplierForm& form)
+namespace {
+
+void fetchClientsSuppliers(Env& env, ClientSupplierForm& form, int rows)
 {
     // listRow takes its row by value: a plain function of the shape the page wants.
     fetchListPage(env, DB_CF, listQuery(form.listOrder), form.filter, [](const QStringList& row) { return listRow(row); },
-                  form.list, form.listComplete);
+                  form.list, form.listComplete, rows);
     alignColumns(form.list);
 }
+
+} // namespace
+
+void fetchMoreClientsSuppliers(Env& env, ClientSupplierForm& form) { fetchClientsSuppliers(env, form, TABLE_LIST_PAGE); }
+
+void fetchRestOfClientsSuppliers(Env& env, ClientSupplierForm& form) { fetchClientsSuppliers(env, form, REST_OF_LIST); }
 
 void newClientSupplier(Env& env, ClientSupplierForm& form)
 {

@@ -85,10 +85,12 @@ struct ClientSupplierForm {
 void loadClientSupplierTab(Env& env, ClientSupplierForm& form);
 // Reloads the list in the order of form.sort; with no option ticked the list stays as it is.
 void sortClientSupplierList(Env& env, ClientSupplierForm& form);
-// The list was scrolled to its last row: the next page, unless it has them all.
 // The filter was typed: the list's first page of the rows that hold it, in the list's order.
 void filterClientSupplierList(Env& env, ClientSupplierForm& form);
+// The list was scrolled to its last row: the next page, unless it has them all.
 void fetchMoreClientsSuppliers(Env& env, ClientSupplierForm& form);
+// Every client-supplier the list has not fetched yet (for an export).
+void fetchRestOfClientsSuppliers(Env& env, ClientSupplierForm& form);
 
 // F6: empty form with the next code.
 void newClientSupplier(Env& env, ClientSupplierForm& form);

@@ -21,7 +21,7 @@ const QColor LIST_BACKGROUND(250, 231, 148);
 ProductTab::ProductTab(Env& env, QWidget* parent)
     : FormTab(env,
               {loadProductTab, saveProduct, newProduct, deleteProduct, productReturnPressed, sortProductList,
-               clearProductFields, pickProductDesignation, selectProductRow, fetchMoreProducts,
+               clearProductFields, pickProductDesignation, selectProductRow, fetchMoreProducts, fetchRestOfProducts,
                filterProductList},
               parent),
       code_(codeLabel()),

@@ -156,11 +156,19 @@ void sortProductList(Env& env, ProductForm& form)
 
 void filterProductList(Env& env, ProductForm& form) { fillList(env, form, form.listOrder); }
 
-void fetchMoreProducts(Env& env, ProductForm& form)
+namespace {
+
+void fetchProducts(Env& env, ProductForm& form, int rows)
 {
-    fetchListPage(env, DB_PROD, listQuery(form.listOrder), form.filter, listRow, form.list, form.listComplete);
+    fetchListPage(env, DB_PROD, listQuery(form.listOrder), form.filter, listRow, form.list, form.listComplete, rows);
     alignColumns(form.list);
 }
+
+} // namespace
+
+void fetchMoreProducts(Env& env, ProductForm& form) { fetchProducts(env, form, TABLE_LIST_PAGE); }
+
+void fetchRestOfProducts(Env& env, ProductForm& form) { fetchProducts(env, form, REST_OF_LIST); }
 
 void newProduct(Env& env, ProductForm& form)
 {

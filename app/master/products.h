@@ -83,10 +83,12 @@ struct ProductForm {
 void loadProductTab(Env& env, ProductForm& form);
 // Reloads the list in the order of form.sort; with no option ticked the list stays as it is.
 void sortProductList(Env& env, ProductForm& form);
-// The list was scrolled to its last row: the next page of products, unless it has them all.
 // The filter was typed: the list's first page of the rows that hold it, in the list's order.
 void filterProductList(Env& env, ProductForm& form);
+// The list was scrolled to its last row: the next page of products, unless it has them all.
 void fetchMoreProducts(Env& env, ProductForm& form);
+// Every product the list has not fetched yet (for an export).
+void fetchRestOfProducts(Env& env, ProductForm& form);
 
 // F6: empty form with the next code, focus on the family.
 void newProduct(Env& env, ProductForm& form);

@@ -52,7 +52,7 @@ bool deleteRecord(Env& env, const RecordDeletion& rules, const QString& code)
 }
 
 bool fetchListPage(Env& env, DbNumber db, const ListQuery& query, const QString& filter,
-                   QStringList (*listRow)(const QStringList&), ListView& list, bool& complete)
+                   QStringList (*listRow)(const QStringList&), ListView& list, bool& complete, int rows)
 {
     // The filter runs in the query, so that the pages are those of the rows that hold it. It
     // reads the table straight through and sorts the rows found: walking the order's index
@@ -71,9 +71,9 @@ bool fetchListPage(Env& env, DbNumber db, const ListQuery& query, const QString&
         }
     }
     sql += QStringLiteral(" order by ") + query.orderBy + QStringLiteral(" LIMIT ? OFFSET ?");
-    const QueryResult page = env.store.queryChecked(db, sql, args + QVariantList{TABLE_LIST_PAGE, list.size()});
+    const QueryResult page = env.store.queryChecked(db, sql, args + QVariantList{rows, list.size()});
     for (const QStringList& record : page.rows) list.append(listRow(record));
-    complete = page.size() < TABLE_LIST_PAGE;
+    complete = rows == REST_OF_LIST || page.size() < rows;
     return page.ok;
 }
 

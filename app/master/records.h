@@ -55,11 +55,15 @@ struct ListQuery {
     QString orderBy;
 };
 
-// Appends to the list the next page of the query, only the rows that hold `filter` (the text
-// typed in the list's filter field; empty for every row), each row as `listRow` shows it;
-// `complete` tells whether the table has no more. False when the query failed.
+// `rows` for the rest of the table in one query (an export wants all of it: page after page
+// would walk the index again from the start for each).
+inline constexpr int REST_OF_LIST = -1;
+
+// Appends to the list the next page of the query (`rows` of them), only the rows that hold
+// `filter` (the text typed in the list's filter field; empty for every row), each row as
+// `listRow` shows it; `complete` tells whether the table has no more. False when the query failed.
 bool fetchListPage(Env& env, DbNumber db, const ListQuery& query, const QString& filter,
-                   QStringList (*listRow)(const QStringList&), ListView& list, bool& complete);
+                   QStringList (*listRow)(const QStringList&), ListView& list, bool& complete, int rows = TABLE_LIST_PAGE);
 
 // True when list row `a` comes before list row `b` in the list's order.
 using ListOrder = std::function<bool(const QStringList& a, const QStringList& b)>;

@@ -72,6 +72,7 @@ public:
         void (*pick)(Env&, Form&, const QString&);  // an item picked in the tab's main combo box
         void (*selectRow)(Env&, Form&, int row);    // a click on a list row
         void (*fetchMore)(Env&, Form&);             // the list's next page
+        void (*fetchRest)(Env&, Form&);             // every row the list has not fetched yet
         void (*filter)(Env&, Form&);                // the list holding only the rows with form.filter
     };
 
@@ -127,11 +128,9 @@ protected:
             runStep([&] { operations_.selectRow(env_, form_, list_->rowOf(index)); });
         });
         list->setFetchMore([this] { return !form_.listComplete; }, [this] { run(operations_.fetchMore); });
-        // An export holds the whole table: the pages left are fetched in one step, shown once.
+        // An export holds the whole table: the rows left are fetched in one step, shown once.
         setCsvFetchAll(list, [this] {
-            runStep([&] {
-                while (!form_.listComplete) operations_.fetchMore(env_, form_);
-            });
+            if (!form_.listComplete) run(operations_.fetchRest);
         });
         // The filter runs in the table's query: the list holds a page of the table at a time.
         list->setFilterQuery([this](const QString& typed) {
