@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,21 +19,76 @@ QString schemaSql(DbNumber db)
     return QString::fromUtf8(file.readAll());
 }
 
+namespace {
+
+// Where a schema file's running totals start: what follows is derived from the tables above it.
+const QString RUNNING_TOTALS = QStringLiteral("-- Running totals");
+
+// The tables and indexes of a file, without its running totals.
+QString tablesSql(DbNumber db)
+{
+    const QString sql = schemaSql(db);
+    return sql.left(sql.indexOf(RUNNING_TOTALS));
+}
+
+} // namespace
+
 QStringList schemaTables(DbNumber db)
 {
     QStringList tables;
     static const QRegularExpression createTable(QStringLiteral("CREATE TABLE (\\w+)"));
-    for (auto it = createTable.globalMatch(schemaSql(db)); it.hasNext();) tables.append(it.next().captured(1));
+    for (auto it = createTable.globalMatch(tablesSql(db)); it.hasNext();) tables.append(it.next().captured(1));
     return tables;
+}
+
+QString runningTotalsSql(DbNumber db)
+{
+    const QString sql = schemaSql(db);
+    const qsizetype start = sql.indexOf(RUNNING_TOTALS);
+    return start < 0 ? QString() : sql.mid(start);
 }
 
 QStringList addedIndexes(DbNumber db, const QString& schema)
 {
     QStringList statements;
     static const QRegularExpression addedIndex(QStringLiteral("CREATE INDEX IF NOT EXISTS ([^;]+);"));
-    for (auto it = addedIndex.globalMatch(schemaSql(db)); it.hasNext();)
+    for (auto it = addedIndex.globalMatch(tablesSql(db)); it.hasNext();)
         statements.append(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + schema + u'.' + it.next().captured(1));
     return statements;
+}
+
+bool addRunningTotals(const QString& path, DbNumber number)
+{
+    const QString sql = runningTotalsSql(number);
+    if (sql.isEmpty()) return true;
+    QStringList objects, drops;
+    static const QRegularExpression created(QStringLiteral("CREATE (TABLE|TRIGGER) (\\w+)"));
+    for (auto it = created.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        objects.append(match.captured(1).toLower() + u' ' + match.captured(2));
+        drops.append(QStringLiteral("DROP %1 IF EXISTS %2;").arg(match.captured(1), match.captured(2)));
+    }
+    sqlite3* db = nullptr;
+    bool complete = false;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_stmt* statement = nullptr;
+        QStringList found;
+        if (sqlite3_prepare_v2(db, "select type || ' ' || name from sqlite_master", -1, &statement, nullptr) == SQLITE_OK)
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                found.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
+        sqlite3_finalize(statement);
+        complete = std::all_of(objects.cbegin(), objects.cend(), [&](const QString& object) { return found.contains(object); });
+        if (!complete && !found.isEmpty()) {
+            // Whatever part of them is there (an interrupted attempt, a trigger dropped by hand)
+            // cannot be trusted: all of them are made anew from the lines, or none.
+            const QString script = QStringLiteral("BEGIN; ") + drops.join(u' ') + sql + QStringLiteral("\nCOMMIT;");
+            complete = sqlite3_exec(db, script.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+            if (!complete) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    sqlite3_close_v2(db);
+    return complete;
 }
 
 namespace {
