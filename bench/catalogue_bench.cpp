@@ -247,6 +247,14 @@ int main(int argc, char** argv)
         }
         // The floor under any save: one row changed and committed in prod.db (rollback journal,
         // synchronous=FULL), its value put back by the next run.
+        // The operation alone, without the tab around it.
+        std::vector<double> operationSaves;
+        ProductForm bare;
+        for (int run = 0; run < 10; ++run) {
+            newProduct(env, bare);
+            bare.designation = QStringLiteral("SANS ONGLET %1").arg(run);
+            operationSaves.push_back(millisecondsOf([&] { saveProduct(env, bare); }));
+        }
         std::vector<double> commits;
         for (int run = 0; run < 10; ++run)
             commits.push_back(millisecondsOf([&] {
@@ -258,6 +266,7 @@ int main(int argc, char** argv)
         print("new: first page of the list model", newOpen);
         print("old: save, then list and box rebuilt", oldSave);
         print("new: save, its row only", newSave);
+        print("the save operation alone, without the tab", operationSaves);
         print("one row committed in prod.db alone", commits);
     }
 

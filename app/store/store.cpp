@@ -274,10 +274,11 @@ bool Store::emptyTable(DbNumber db, const QString& table)
     const QString schema = schemaName(databaseFile(db));
     // Row by row, the triggers keeping the running totals would make this delete touch every
     // index entry (minutes on millions of lines): they are set aside, the totals emptied with
-    // the table and the triggers put back, all within the caller's transaction.
+    // the table and the triggers put back, all within the caller's transaction. Any other
+    // trigger on the table stays and fires.
     const QueryResult triggers = queryChecked(
-        db, QStringLiteral("select name, sql from %1.sqlite_master where type='trigger' and tbl_name=? collate nocase").arg(schema),
-        {table});
+        db, QStringLiteral("select name, sql from %1.sqlite_master where type='trigger' and name like ? escape '!'").arg(schema),
+        {table + QStringLiteral("!_totals!_%")});
     const QueryResult totals = queryChecked(
         db, QStringLiteral("select name from %1.sqlite_master where type='table' and name like ? escape '!'").arg(schema),
         {table + QStringLiteral("!_%totals")});
