@@ -246,10 +246,29 @@ int main(int argc, char** argv)
                 QCoreApplication::processEvents();
             }));
         }
+        // The floor under any save: one row changed and committed in prod.db (rollback journal,
+        // synchronous=FULL), its value put back by the next run.
+        // The operation alone, without the tab around it.
+        std::vector<double> operationSaves;
+        ProductForm bare;
+        for (int run = 0; run < 10; ++run) {
+            newProduct(env, bare);
+            bare.designation = QStringLiteral("SANS ONGLET %1").arg(run);
+            operationSaves.push_back(millisecondsOf([&] { saveProduct(env, bare); }));
+        }
+        std::vector<double> commits;
+        for (int run = 0; run < 10; ++run)
+            commits.push_back(millisecondsOf([&] {
+                Transaction guard(store, DB_PROD);
+                store.updateChecked(DB_PROD, QStringLiteral("update fprod set Qi=-Qi where rowid=(select min(rowid) from fprod)"));
+                guard.commit();
+            }));
         print("old: whole list into widget items", oldOpen);
         print("new: first page of the list model", newOpen);
         print("old: save, then list and box rebuilt", oldSave);
         print("new: save, its row only", newSave);
+        print("the save operation alone, without the tab", operationSaves);
+        print("one row committed in prod.db alone", commits);
     }
 
     std::printf("A key in a list's filter field (the text typed so far, a key at a time):\n");
@@ -302,7 +321,7 @@ int main(int argc, char** argv)
         print("list in memory: rows filtered in the view", keys);
     }
 
-    std::printf("The busiest product and client (the sums over their indexes):\n");
+    std::printf("The busiest product and client:\n");
     {
         const QString lines = store.scalar(DB_BR, QStringLiteral("select (select count(*) from fbr where codeprod=1) + "
                                                                  "(select count(*) from bl.fbl where codeprod=1)"));
@@ -311,14 +330,32 @@ int main(int argc, char** argv)
         const QString rows = store.scalar(DB_BL, QStringLiteral("select (select count(*) from fbl where codecf=?) + "
                                                                 "(select count(*) from br.fbr where codecf=?)"),
                                           {hotCode, hotCode});
-        std::vector<double> stock, balance;
+        // The former way: every line summed, each table by its covering index.
+        const auto sums = [&](const std::vector<std::pair<DbNumber, const char*>>& statements, const QString& code) {
+            for (const auto& [db, sql] : statements) store.amountScalar(db, QString::fromLatin1(sql), {code});
+        };
+        std::vector<double> oldStock, stock, oldBalance, balance;
         for (int run = 0; run < 10; ++run) {
+            oldStock.push_back(millisecondsOf([&] {
+                sums({{DB_BR, "select sum(qte) from fbr where codeprod=?"}, {DB_BL, "select sum(qte) from fbl where codeprod=?"},
+                      {DB_BRS, "select sum(qe) from fbrs where codeprod=?"}, {DB_BRS, "select sum(qs) from fbrs where codeprod=?"}},
+                     QStringLiteral("1"));
+            }));
             stock.push_back(millisecondsOf([&] { computeStock(env, QStringLiteral("1"), QStringLiteral("0")); }));
+            oldBalance.push_back(millisecondsOf([&] {
+                store.scalar(DB_CF, QStringLiteral("SELECT * FROM fCF where CF=?"), {hot});
+                sums({{DB_BL, "SELECT SUM(ht-ver-remise) FROM Fbl where codeCF=?"}, {DB_BR, "SELECT SUM(ht-ver-remise) FROM Fbr where codeCF=?"},
+                      {DB_VER, "SELECT SUM(mnt) FROM fverR where codeCF=?"}, {DB_VER, "SELECT SUM(mnt) FROM fverE where codeCF=?"}},
+                     hotCode);
+            }));
             balance.push_back(millisecondsOf([&] { computeClientSupplierBalance(env, hot); }));
         }
-        std::printf("  product 1: %s lines, client %s: %s rows\n", qUtf8Printable(lines), qUtf8Printable(hot), qUtf8Printable(rows));
-        print("stock of product 1", stock);
-        print("balance of that client", balance);
+        std::printf("  product 1: %s lines, client %s: %s rows (running totals %s)\n", qUtf8Printable(lines), qUtf8Printable(hot),
+                    qUtf8Printable(rows), store.hasRunningTotals() ? "kept" : "missing");
+        print("old: stock of product 1, lines summed", oldStock);
+        print("new: stock of product 1, running totals", stock);
+        print("old: balance of that client, rows summed", oldBalance);
+        print("new: balance of that client, running totals", balance);
     }
     return 0;
 }

@@ -80,13 +80,19 @@ void refillLineFields(Env& env, NoteForm& form, const QString& designation, cons
 StockQuantity computeStock(Env& env, const QString& code, const QString& initialQuantity)
 {
     StockQuantity stock;
-    const auto sum = [&](DbNumber db, const char* sql) {
-        return env.store.amountScalar(db, QString::fromLatin1(sql), {code});
+    // The running totals when the files have them (one row each), else the sums of the lines.
+    const bool totals = env.store.hasRunningTotals();
+    const auto sum = [&](DbNumber db, const char* lines, const char* total) {
+        return env.store.amountScalar(db, QString::fromLatin1(totals ? total : lines), {code});
     };
-    const std::optional<Amount> received = sum(DB_BR, "select sum(qte) from fbr where codeprod=?");
-    const std::optional<Amount> delivered = sum(DB_BL, "select sum(qte) from fbl where codeprod=?");
-    const std::optional<Amount> entered = sum(DB_BRS, "select sum(qe) from fbrs where codeprod=?");
-    const std::optional<Amount> taken = sum(DB_BRS, "select sum(qs) from fbrs where codeprod=?");
+    const std::optional<Amount> received =
+        sum(DB_BR, "select sum(qte) from fbr where codeprod=?", "select sum(Qte) from fBr_stock_totals where CodeProd=?");
+    const std::optional<Amount> delivered =
+        sum(DB_BL, "select sum(qte) from fbl where codeprod=?", "select sum(Qte) from fBL_stock_totals where CodeProd=?");
+    const std::optional<Amount> entered =
+        sum(DB_BRS, "select sum(qe) from fbrs where codeprod=?", "select sum(qe) from fbrs_stock_totals where codeProd=?");
+    const std::optional<Amount> taken =
+        sum(DB_BRS, "select sum(qs) from fbrs where codeprod=?", "select sum(qs) from fbrs_stock_totals where codeProd=?");
     if (!received || !delivered || !entered || !taken) return stock;
     stock.value = storedAmount(initialQuantity) + *received - *delivered + *entered - *taken;
     if (!isWithinBound(env.dialogs, stock.value)) return stock;

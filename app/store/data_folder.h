@@ -20,6 +20,14 @@ QStringList requiredTables(DbNumber db);
 QStringList addedTables(DbNumber db, const QString& schema);
 QStringList addedIndexes(DbNumber db, const QString& schema);
 
+// The statements that make a file's running totals (tables kept by triggers from its lines) and
+// fill them; empty for a file without them.
+QString runningTotalsSql(DbNumber db);
+// Gives the file at `path` its running totals if any of them is missing, made anew and filled
+// from its lines in one transaction. True when the file has them all; false when they could not
+// be made, the file then left as it was (the totals' readers sum the lines instead).
+bool addRunningTotals(const QString& path, DbNumber db);
+
 struct DataFolderReport {
     QStringList created;  // relative paths of the files made now
     QStringList existing; // relative paths left untouched because they were already there

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -188,12 +190,21 @@ QString Store::openDatabases(const QString& folder)
     for (const DatabaseFile& file : FILES)
         for (const QString& index : addedIndexes(file.number, schemaName(file)))
             sqlite3_exec(connection(file.number), index.toUtf8().constData(), nullptr, nullptr, nullptr);
+    // They also lack the running totals, filled now from their lines; should that fail, the
+    // stock and the balances sum the lines as before.
+    hasRunningTotals_ = std::all_of(FILES.cbegin(), FILES.cend(),
+                                    [&](const DatabaseFile& file) { return addRunningTotals(filePath(file), file.number); });
     return {};
+}
+
+QString Store::filePath(const DatabaseFile& file) const
+{
+    return QDir(folder_).absoluteFilePath(QStringLiteral("Data/") + QString::fromLatin1(file.fileName));
 }
 
 std::optional<QString> Store::openOne(const DatabaseFile& file)
 {
-    const QString path = QDir(folder_).absoluteFilePath(QStringLiteral("Data/") + QString::fromLatin1(file.fileName));
+    const QString path = filePath(file);
     if (!QFileInfo::exists(path)) return QString(); // the plain message says it all
     const QString schema = schemaName(file);
     sqlite3* db = nullptr;
@@ -245,6 +256,7 @@ void Store::closeAll()
     for (sqlite3* db : connections_) sqlite3_close_v2(db);
     connections_.clear();
     byNumber_.fill(nullptr);
+    hasRunningTotals_ = false;
 }
 
 sqlite3* Store::connection(DbNumber db) const { return byNumber_[static_cast<size_t>(db)]; }
@@ -292,6 +304,33 @@ bool Store::updateChecked(DbNumber db, const QString& sql, const QVariantList& a
 {
     // The same run as a query: a statement that changes data simply returns no row.
     return queryChecked(db, sql, args).ok;
+}
+
+bool Store::emptyTable(DbNumber db, const QString& table)
+{
+    const QString schema = schemaName(databaseFile(db));
+    // Row by row, the triggers keeping the running totals would make this delete touch every
+    // index entry (minutes on millions of lines): they are set aside, the totals emptied with
+    // the table and the triggers put back, all within the caller's transaction. Any other
+    // trigger on the table stays and fires.
+    const QueryResult triggers = queryChecked(
+        db, QStringLiteral("select name, sql from %1.sqlite_master where type='trigger' and name like ? escape '!'").arg(schema),
+        {table + QStringLiteral("!_totals!_%")});
+    const QueryResult totals = queryChecked(
+        db, QStringLiteral("select name from %1.sqlite_master where type='table' and name like ? escape '!'").arg(schema),
+        {table + QStringLiteral("!_%totals")});
+    if (!triggers.ok || !totals.ok) return false;
+    for (const QStringList& trigger : triggers.rows)
+        if (!updateChecked(db, QStringLiteral("DROP TRIGGER %1.%2").arg(schema, trigger[0]))) return false;
+    if (!updateChecked(db, QStringLiteral("Delete FROM ") + table)) return false;
+    for (const QStringList& total : totals.rows)
+        if (!updateChecked(db, QStringLiteral("DELETE FROM %1.%2").arg(schema, total[0]))) return false;
+    static const QRegularExpression createTrigger(QStringLiteral("^CREATE TRIGGER "), QRegularExpression::CaseInsensitiveOption);
+    for (const QStringList& trigger : triggers.rows) {
+        QString sql = trigger[1];
+        if (!updateChecked(db, sql.replace(createTrigger, QStringLiteral("CREATE TRIGGER %1.").arg(schema)))) return false;
+    }
+    return true;
 }
 
 PreparedStatement Store::prepare(DbNumber db, const QString& sql)

@@ -105,6 +105,9 @@ public:
     void closeAll();
     bool isOpen() const { return !connections_.empty(); }
     QString folder() const { return folder_; }
+    // Whether every file holds its running totals (stock quantities and account movements by
+    // code, kept by triggers): when not, their readers sum the lines.
+    bool hasRunningTotals() const { return hasRunningTotals_; }
 
     // Runs a statement that returns rows. On failure shows the "Erreur" box and returns a
     // result with ok false and no rows.
@@ -120,6 +123,9 @@ public:
     // A whole number such as max(numdoc): 0 for no row or NULL. Nothing when the statement
     // failed or the value is not a whole number: the caller stops, it never counts from 0.
     std::optional<qint64> integerScalar(DbNumber db, const QString& sql, const QVariantList& args = {});
+    // Deletes every row of a table, and the running totals kept from them, as fast as an
+    // unwatched table; to be run within a Transaction. False (after the "Erreur" box) on failure.
+    bool emptyTable(DbNumber db, const QString& table);
     // A statement that changes data, prepared once to be run with many sets of values (bulk
     // writes). A statement that does not prepare shows the "Erreur" box and never runs.
     PreparedStatement prepare(DbNumber db, const QString& sql);
@@ -134,11 +140,13 @@ private:
     friend class Transaction;
     // Nothing once the file is open; otherwise what is wrong with it (empty for a missing file).
     std::optional<QString> openOne(const DatabaseFile& file);
+    QString filePath(const DatabaseFile& file) const;
     int nextSavepoint() { return ++savepointCounter_; }
 
     Dialogs& dialogs_;
     QString folder_;
     QString openFailure_;
+    bool hasRunningTotals_ = false;
     std::vector<sqlite3*> connections_;   // owned
     std::array<sqlite3*, 31> byNumber_{}; // database number -> connection
     std::unique_ptr<QLockFile> lock_;

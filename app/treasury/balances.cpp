@@ -10,13 +10,19 @@ namespace {
 std::optional<Amount> sumMovements(Env& env, const QString& code, const QString& openingBalance, const QString& period,
                                    const QVariantList& periodArgs)
 {
-    const auto sum = [&](DbNumber db, const char* sql) {
-        return env.store.amountScalar(db, QString::fromLatin1(sql) + period, QVariantList{code} + periodArgs);
+    // Without a period, the running totals when the files have them (one row each).
+    const bool totals = period.isEmpty() && env.store.hasRunningTotals();
+    const auto sum = [&](DbNumber db, const char* rows, const char* total) {
+        return env.store.amountScalar(db, QString::fromLatin1(totals ? total : rows) + period, QVariantList{code} + periodArgs);
     };
-    const std::optional<Amount> delivered = sum(DB_BL, "SELECT SUM(ht-ver-remise) FROM Fbl where codeCF=?");
-    const std::optional<Amount> received = sum(DB_BR, "SELECT SUM(ht-ver-remise) FROM Fbr where codeCF=?");
-    const std::optional<Amount> paidIn = sum(DB_VER, "SELECT SUM(mnt) FROM fverR where codeCF=?");
-    const std::optional<Amount> paidOut = sum(DB_VER, "SELECT SUM(mnt) FROM fverE where codeCF=?");
+    const std::optional<Amount> delivered =
+        sum(DB_BL, "SELECT SUM(ht-ver-remise) FROM Fbl where codeCF=?", "SELECT SUM(Amount) FROM fBL_account_totals where CodeCF=?");
+    const std::optional<Amount> received =
+        sum(DB_BR, "SELECT SUM(ht-ver-remise) FROM Fbr where codeCF=?", "SELECT SUM(Amount) FROM fBr_account_totals where CodeCF=?");
+    const std::optional<Amount> paidIn =
+        sum(DB_VER, "SELECT SUM(mnt) FROM fverR where codeCF=?", "SELECT SUM(Mnt) FROM fVerR_totals where CodeCF=?");
+    const std::optional<Amount> paidOut =
+        sum(DB_VER, "SELECT SUM(mnt) FROM fverE where codeCF=?", "SELECT SUM(Mnt) FROM fVerE_totals where CodeCF=?");
     if (!delivered || !received || !paidIn || !paidOut) return std::nullopt;
     const Amount balance = storedAmount(openingBalance) + *delivered - *received - *paidIn + *paidOut;
     if (!isWithinBound(env.dialogs, balance)) return std::nullopt;

@@ -1,5 +1,5 @@
 #pragma once
-// The running account of a client-supplier, never stored: its opening balance plus deliveries,
+// The running account of a client-supplier, from its movements: its opening balance plus deliveries,
 // minus receptions, minus payments received, plus payments issued. A positive balance is owed
 // to the business by the client-supplier, a negative one is owed by the business to him.
 

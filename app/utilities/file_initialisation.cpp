@@ -79,7 +79,7 @@ bool emptyCheckedTables(Env& env, InitialisationForm& form)
             form.results.append({text(table.database), text(table.wasEmpty), QStringLiteral("Fichier déjà initialisé")},
                                 ALREADY_EMPTY);
         } else {
-            if (!env.store.updateChecked(table.db, QStringLiteral("Delete FROM %1").arg(name))) return false;
+            if (!env.store.emptyTable(table.db, name)) return false;
             form.results.append({text(table.database), text(table.emptied), QStringLiteral("Fichier initialisé avec succès")});
         }
         form.progress.setWithin(COPY_DONE, INITIALISATION_PROGRESS_END, done, std::size(TABLES));

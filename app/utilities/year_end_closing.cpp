@@ -92,7 +92,7 @@ bool writeNextYear(Env& env, const OpeningValues& values)
                                                      : QStringLiteral("update fSitres set sicaisse=?, sibank=?");
     if (!store.updateChecked(DB_SITRES, openingBalances, {values.cash.cents(), values.bank.cents()})) return false;
     for (const TableOfFile& table : movementTables())
-        if (!store.updateChecked(table.db, QStringLiteral("Delete FROM ") + table.name)) return false;
+        if (!store.emptyTable(table.db, table.name)) return false;
     return true;
 }
 

@@ -68,6 +68,7 @@ TEST_F(StoreTest, AGuardedOperationThatFailsLeavesEveryAttachedFileAsItWas)
     EXPECT_EQ(rows(DB_PROD, QStringLiteral("select Prod from fprod")), Rows{{QStringLiteral("AVANT")}});
     EXPECT_TRUE(rows(DB_FAM, QStringLiteral("select * from ffam")).empty());
     EXPECT_TRUE(rows(DB_BL, QStringLiteral("select * from fBL")).empty());
+    EXPECT_TRUE(rows(DB_BL, QStringLiteral("select * from fBL_stock_totals union all select * from fBL_account_totals")).empty());
     EXPECT_TRUE(rows(DB_CF, QStringLiteral("select * from fCF")).empty());
 }
 

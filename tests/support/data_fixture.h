@@ -18,10 +18,16 @@ using Rows = std::vector<QStringList>;
 // Every row of a query, every column as text (fails the test when the query fails).
 Rows rows(Store& store, DbNumber db, const QString& sql, const QVariantList& args = {});
 
+// The running totals that differ from the sums of their lines ("fBr_stock_totals.Qte 3: 5 <> 4"),
+// none when they are right.
+QStringList runningTotalsMismatches(Store& store);
+
 class DataFixture : public ::testing::Test {
 protected:
     DataFixture();
     ~DataFixture() override;
+    // Whatever the test did, the running totals still equal the sums of the lines.
+    void TearDown() override;
 
     // Runs a statement that must succeed (for setting up data).
     void exec(DbNumber db, const QString& sql, const QVariantList& args = {});

@@ -2,7 +2,13 @@
 // the program uses at once, and the failures that leave the data and earlier backups as they were.
 #include <functional>
 
+#include <sqlite3.h>
+
+#include <QFileInfo>
+
 #include "common/values.h"
+#include "stock/stock.h"
+#include "treasury/balances.h"
 #include "utilities/backups.h"
 #include "utilities/data_copies.h"
 #include "utilities_fixture.h"
@@ -201,6 +207,26 @@ TEST_F(BackupTest, ARestorePutsTheBackupInPlaceAndTheOperationsUseItAtOnce)
     EXPECT_EQ(entries(backups()), (QStringList{u"14032026"_s, u"avant-restauration-14032026"_s}));
     EXPECT_EQ(entries(path(u"Data"_s)).filter(u".db"_s).size(), 19);
     EXPECT_EQ(entries(folder()), (QStringList{u"Data"_s, u"sauvegardes"_s}));
+}
+
+TEST_F(BackupTest, ABackupMadeBeforeTheRunningTotalsGetsThemFromItsLinesWhenRestored)
+{
+    addNote(u"fBr"_s, 1, 1, 1, 500, 4000, 0, u"A TERME"_s);
+    backupDatabase(env, form);
+    const QString copied = QDir(backups()).filePath(u"14032026/br.db"_s);
+    ASSERT_TRUE(QFileInfo::exists(copied));
+    sqlite3* older = nullptr;
+    ASSERT_EQ(sqlite3_open(qUtf8Printable(copied), &older), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(older, "DROP TRIGGER fBr_totals_insert; DROP TRIGGER fBr_totals_update; DROP TRIGGER fBr_totals_delete; "
+                                  "DROP TABLE fBr_stock_totals; DROP TABLE fBr_account_totals;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(older);
+    addNote(u"fBr"_s, 2, 1, 1, 700, 6000, 0, u"A TERME"_s);
+
+    restore(u"14032026"_s, Dialogs::Answer::Yes);
+    EXPECT_TRUE(store.hasRunningTotals());
+    EXPECT_EQ(computeStock(env, u"1"_s, u"0"_s).text, u"500"_s);
+    EXPECT_EQ(computeBalanceOfCode(env, u"1"_s, u"0"_s), Amount::fromCents(-4000));
 }
 
 // An empty file passes SQLite's integrity check: the tables it lacks stop it all the same.

@@ -39,3 +39,30 @@ CREATE INDEX fBL_account ON fBL (CodeCF, ht, ver, remise) WHERE ht <> 0 OR ver <
 -- over the rows it counts (the conditions are those of the positions' statements).
 CREATE INDEX fBL_cash ON fBL (ver) WHERE ver>0 and modep='ESPECE';
 CREATE INDEX fBL_bank ON fBL (ver) WHERE ver>0 and modep<>'ESPECE' and modep<>'A TERME';
+-- Running totals, kept by the triggers below in the transaction that writes the lines, so that a
+-- product's stock and a client-supplier's balance read one row instead of summing every line.
+-- They hold exactly what the sums over fBL would give (a NULL counts for nothing). A file made
+-- before them gets them at opening, filled from its lines. Each totals table is named <line table>_..._totals, so that
+-- emptying a table finds them.
+CREATE TABLE fBL_stock_totals (CodeProd INTEGER NOT NULL PRIMARY KEY, Qte INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TABLE fBL_account_totals (CodeCF INTEGER NOT NULL PRIMARY KEY, Amount INTEGER NOT NULL) WITHOUT ROWID;
+INSERT INTO fBL_stock_totals SELECT CodeProd, sum(coalesce(Qte + 0, 0)) FROM fBL WHERE CodeProd IS NOT NULL GROUP BY CodeProd;
+INSERT INTO fBL_account_totals SELECT CodeCF, sum(coalesce(ht - ver - remise, 0)) FROM fBL WHERE CodeCF IS NOT NULL GROUP BY CodeCF;
+CREATE TRIGGER fBL_totals_insert AFTER INSERT ON fBL BEGIN
+  INSERT INTO fBL_stock_totals SELECT NEW.CodeProd, coalesce(NEW.Qte + 0, 0) WHERE NEW.CodeProd IS NOT NULL
+    ON CONFLICT (CodeProd) DO UPDATE SET Qte = Qte + excluded.Qte;
+  INSERT INTO fBL_account_totals SELECT NEW.CodeCF, coalesce(NEW.ht - NEW.ver - NEW.remise, 0) WHERE NEW.CodeCF IS NOT NULL
+    ON CONFLICT (CodeCF) DO UPDATE SET Amount = Amount + excluded.Amount;
+END;
+CREATE TRIGGER fBL_totals_delete AFTER DELETE ON fBL BEGIN
+  UPDATE fBL_stock_totals SET Qte = Qte - coalesce(OLD.Qte + 0, 0) WHERE CodeProd = OLD.CodeProd;
+  UPDATE fBL_account_totals SET Amount = Amount - coalesce(OLD.ht - OLD.ver - OLD.remise, 0) WHERE CodeCF = OLD.CodeCF;
+END;
+CREATE TRIGGER fBL_totals_update AFTER UPDATE OF CodeProd, Qte, CodeCF, ht, ver, remise ON fBL BEGIN
+  UPDATE fBL_stock_totals SET Qte = Qte - coalesce(OLD.Qte + 0, 0) WHERE CodeProd = OLD.CodeProd;
+  UPDATE fBL_account_totals SET Amount = Amount - coalesce(OLD.ht - OLD.ver - OLD.remise, 0) WHERE CodeCF = OLD.CodeCF;
+  INSERT INTO fBL_stock_totals SELECT NEW.CodeProd, coalesce(NEW.Qte + 0, 0) WHERE NEW.CodeProd IS NOT NULL
+    ON CONFLICT (CodeProd) DO UPDATE SET Qte = Qte + excluded.Qte;
+  INSERT INTO fBL_account_totals SELECT NEW.CodeCF, coalesce(NEW.ht - NEW.ver - NEW.remise, 0) WHERE NEW.CodeCF IS NOT NULL
+    ON CONFLICT (CodeCF) DO UPDATE SET Amount = Amount + excluded.Amount;
+END;
