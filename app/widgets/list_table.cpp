@@ -17,6 +17,10 @@
 
 #include "widgets/list_export.h"
 
+// Up to this many rows written anew by one show are measured one by one for the columns' widths;
+// beyond it the header measures the rows it shows.
+constexpr int WIDENED_ONE_BY_ONE = 20;
+
 class ListTableModel final : public QAbstractTableModel {
 public:
     ListTableModel(QStringList titles, QObject* parent) : QAbstractTableModel(parent), titles_(std::move(titles)) {}
@@ -33,9 +37,17 @@ public:
     int columns() const { return static_cast<int>(titles_.size()); }
     QString title(int column) const { return titles_.value(column); }
 
+    // The rows a show() wrote anew (inserted or rewritten): `first` and `count`, or every row
+    // when the model was reset.
+    struct Written {
+        bool all = false;
+        int first = 0;
+        int count = 0;
+    };
+
     // Tells the view only what changed: rows removed, inserted or rewritten between the rows
     // both lists begin and end with (rows share their texts, so comparing them is cheap).
-    void show(const ListView& rows, bool zebra)
+    Written show(const ListView& rows, bool zebra)
     {
         if (rows.alignment != rows_.alignment || rows.columnTones != rows_.columnTones || zebra != zebra_) {
             beginResetModel();
@@ -43,7 +55,7 @@ public:
             zebra_ = zebra;
             keys_.assign(rows_.rows.size(), QString());
             endResetModel();
-            return;
+            return {true};
         }
         const std::vector<QStringList>& now = rows.rows;
         std::vector<QStringList>& shown = rows_.rows;
@@ -72,6 +84,7 @@ public:
             emit dataChanged(index(0, 0), index(newSize - 1, columns() - 1));
         else if (rewritten > 0)
             emit dataChanged(index(head, 0), index(head + rewritten - 1, columns() - 1));
+        return {false, head, newMiddle};
     }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_.size(); }
@@ -245,10 +258,26 @@ void ListTable::setFetchMore(std::function<bool()> canFetch, std::function<void(
 void ListTable::showRows(const ListView& rows, bool zebra)
 {
     showing_ = true;
-    model_->show(rows, zebra);
-    widenColumnsToContents(this);
+    const ListTableModel::Written written = model_->show(rows, zebra);
+    // Measuring every shown row costs more than the rest of a save: a few rows written anew
+    // (a saved record, its neighbours) are measured alone, since the columns never narrow.
+    if (written.all || written.count > WIDENED_ONE_BY_ONE)
+        widenColumnsToContents(this);
+    else
+        widenColumnsFor(written.first, written.count);
     select(rows.selected);
     showing_ = false;
+}
+
+void ListTable::widenColumnsFor(int first, int count)
+{
+    for (int column = 0; column < model_->columns(); ++column) {
+        int width = columnWidth(column);
+        for (int row = first; row < first + count; ++row)
+            if (const QModelIndex shown = filter_->mapFromSource(model_->index(row, column)); shown.isValid())
+                width = std::max(width, sizeHintForIndex(shown).width());
+        if (width > columnWidth(column)) setColumnWidth(column, width);
+    }
 }
 
 void ListTable::select(int row)

@@ -60,6 +60,8 @@ private:
     void applyFilter();
     // Selects a row of rows() if the filter shows it, none otherwise.
     void select(int row);
+    // Widens the columns for the rows `first` to `first + count - 1` of rows(), if they need it.
+    void widenColumnsFor(int first, int count);
 
     ListTableModel* model_;
     ListFilterModel* filter_;

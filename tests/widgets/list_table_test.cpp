@@ -97,6 +97,30 @@ TEST(ListTable, ColumnsWidenForTheNamesTheyHoldAndNeverNarrow)
     }
 }
 
+TEST(ListTable, ARowSavedOrFetchedLaterWidensItsColumnsAndAShorterOneNarrowsNothing)
+{
+    ListTable table({{QStringLiteral("Nom"), 60}, {QStringLiteral("Code"), 40}}, Qt::white);
+    ListView rows;
+    for (int i = 0; i < 30; ++i) rows.append({QStringLiteral("VIS %1").arg(i), QString::number(i)});
+    table.showRows(rows);
+    const int before = table.columnWidth(0);
+    // One row rewritten in the middle (a save), then many rows added at the end (a fetch).
+    const QString saved = QStringLiteral("QUINCAILLERIE GÉNÉRALE DU CENTRE ET DES HAUTS PLATEAUX");
+    rows.rows[12] = {saved, QStringLiteral("12")};
+    table.showRows(rows);
+    EXPECT_GE(table.columnWidth(0), table.fontMetrics().horizontalAdvance(saved));
+    const QString fetched = saved + QStringLiteral(" (DÉPÔT NORD)");
+    for (int i = 0; i < 40; ++i) rows.append({i == 35 ? fetched : QStringLiteral("ÉCROU"), QStringLiteral("12345678901234")});
+    table.showRows(rows);
+    EXPECT_GE(table.columnWidth(0), table.fontMetrics().horizontalAdvance(fetched));
+    EXPECT_GE(table.columnWidth(1), table.fontMetrics().horizontalAdvance(QStringLiteral("12345678901234")));
+    const int widened = table.columnWidth(0);
+    rows.rows[12] = {QStringLiteral("VIS"), QStringLiteral("12")};
+    table.showRows(rows);
+    EXPECT_EQ(table.columnWidth(0), widened);
+    EXPECT_GT(widened, before);
+}
+
 TEST(ListTable, TellsTheViewOnlyTheRowsThatChangedAndFetchesMoreAtTheEnd)
 {
     ListTable list({{QStringLiteral("Désignation"), 200}}, Qt::white);
